@@ -1,0 +1,44 @@
+#include "control.h"
+
+#include "form.h"
+#include "twipsscale.h"
+
+#include <QWidget>
+
+namespace forms {
+
+Control::Control(QWidget *widget, Form &form, const QRectF &twips, std::optional<FontSpec> font)
+    : widget_(widget)
+    , form_(&form)
+    , twips_(twips)
+    , font_(std::move(font))
+{
+    Control::applyScale(form.scale());
+}
+
+Control::~Control() = default;
+
+bool Control::Visible() const
+{
+    return !widget_->isHidden();
+}
+
+void Control::SetVisible(bool visible)
+{
+    widget_->setVisible(visible);
+}
+
+void Control::applyScale(const TwipsScale &scale)
+{
+    widget_->setGeometry(scale.toPixels(twips_));
+    if (font_)
+        widget_->setFont(font_->toFont(scale));
+}
+
+void Control::setTwipsGeometry(const QRectF &twips)
+{
+    twips_ = twips;
+    widget_->setGeometry(form_->scale().toPixels(twips_));
+}
+
+} // namespace forms

@@ -1,0 +1,12 @@
+#include "eventpump.h"
+
+#include <QCoreApplication>
+
+namespace forms {
+
+void doEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace forms

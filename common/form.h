@@ -1,0 +1,73 @@
+// A window of the forms runtime: caption, back colour, font and client area in twips, the
+// controls on it, its own lines, its Load and Click events and its modal prompt.
+#pragma once
+
+#include "fontspec.h"
+#include "line.h"
+#include "prompt.h"
+#include "twipsscale.h"
+
+#include <QColor>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form(const QString &caption, QSize clientTwips, const FontSpec &font = FontSpec::systemDefault(),
+         QWidget *parent = nullptr);
+    ~Form() override;
+
+    QString Caption() const;
+    void SetCaption(const QString &caption);
+    void SetBackColor(QColor colour);
+
+    QSize clientTwips() const { return clientTwips_; }
+    const TwipsScale &scale() const { return scale_; }
+    void setZoom(double zoom);
+
+    void addLine(const Line &line);
+
+    // Shows the modal prompt and waits for its answer.
+    PromptReply InputBox(const QString &promptText, const QString &title);
+    void setPrompt(std::unique_ptr<Prompt> prompt);
+
+    // True from the moment the window has been closed; a running delay stops waiting then.
+    bool isClosed() const { return closed_; }
+
+    // The first show runs Load before the window appears.
+    void setVisible(bool visible) override;
+
+signals:
+    // A click on the window's own surface, not on one of its controls.
+    void Click();
+
+protected:
+    virtual void Load() {}
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyScale();
+
+    QSize clientTwips_;
+    FontSpec font_;
+    TwipsScale scale_;
+    std::vector<Line> lines_;
+    std::unique_ptr<Prompt> prompt_;
+    bool loaded_ = false;
+    bool closed_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,32 @@
+// A label: a caption that can be hidden and moved. Its Left is a single-precision number of
+// twips that is never clamped; the window clips a label that sits partly or wholly outside.
+#pragma once
+
+#include "control.h"
+
+#include <QLabel>
+
+namespace forms {
+
+class Label : public QLabel, public Control
+{
+    Q_OBJECT
+
+public:
+    Label(Form &form, const QRectF &twips, const QString &caption,
+          std::optional<FontSpec> font = std::nullopt);
+
+    float Left() const { return left_; }
+    void SetLeft(float left);
+    void SetBackColor(QColor colour);
+
+protected:
+    // A click on a label is a click on a control, not on the window under it.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    float left_;
+};
+
+} // namespace forms

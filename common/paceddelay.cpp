@@ -1,0 +1,49 @@
+#include "paceddelay.h"
+
+#include "eventpump.h"
+#include "form.h"
+
+#include <thread>
+
+namespace forms {
+
+PacedDelay::PacedDelay(Pump pump, const Form *window)
+    : pump_(pump)
+    , window_(window)
+    , hasWindow_(window != nullptr)
+{
+}
+
+void PacedDelay::dell(int k)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
+    for (int a = 1; a <= Passes; ++a) {
+        if (windowClosed())
+            return;
+        for (int b = 1; b <= k; ++b) {
+            for (int c = 1; c <= k; ++c)
+                iterations_ = iterations_ + 1;
+        }
+        if (paced_ && perPass > 0)
+            std::this_thread::sleep_until(start + a * perPass * IterationPace);
+        if (pump_ == Pump::WhileWaiting) {
+            ++pumps_;
+            doEvents();
+        }
+    }
+}
+
+void PacedDelay::resetCounts()
+{
+    iterations_ = 0;
+    pumps_ = 0;
+}
+
+bool PacedDelay::windowClosed() const
+{
+    return hasWindow_ && (!window_ || window_->isClosed());
+}
+
+} // namespace forms

@@ -1,0 +1,52 @@
+// The busy-wait delay that paces the animated demos: dell(k) runs 300 x k x k empty iterations,
+// in one variant running the event pump after each of its 300 passes, in the other never.
+//
+// A bare loop would be over in a blink on any machine of today, so each iteration is paced to
+// a fixed time: after each pass the delay sleeps until that pass's deadline, counted from the
+// start of the call, so a slow pump is caught up rather than added.
+#pragma once
+
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+
+namespace forms {
+
+class Form;
+
+class PacedDelay
+{
+public:
+    enum class Pump { WhileWaiting, Never };
+
+    static constexpr std::chrono::nanoseconds IterationPace{250};
+    static constexpr int Passes = 300;
+
+    // The delay stops waiting, and pumping, once its window has been closed; without a window
+    // it always runs to the end.
+    PacedDelay(Pump pump, const Form *window = nullptr);
+
+    void dell(int k);
+
+    // Tests run the delay unpaced: the iterations and pumps all happen, without the waits.
+    void setPaced(bool paced) { paced_ = paced; }
+    bool isPaced() const { return paced_; }
+
+    std::uint64_t iterations() const { return iterations_; }
+    std::uint64_t pumps() const { return pumps_; }
+    void resetCounts();
+
+private:
+    bool windowClosed() const;
+
+    Pump pump_;
+    QPointer<const Form> window_;
+    bool hasWindow_;
+    bool paced_ = true;
+    // Volatile, so the compiler keeps every empty iteration.
+    volatile std::uint64_t iterations_ = 0;
+    std::uint64_t pumps_ = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,20 @@
+// A vector picture as a picture box shows it: it has a natural size in twips and draws itself
+// with its top-left at the origin, on a painter that works in twips.
+#pragma once
+
+#include <QSize>
+
+class QPainter;
+
+namespace forms {
+
+class Picture
+{
+public:
+    virtual ~Picture() = default;
+
+    virtual QSize naturalSize() const = 0;
+    virtual void paint(QPainter &painter) const = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,32 @@
+// Looks at a window the way a person would: a grab of it, read at points given in twips.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace forms {
+
+class Form;
+
+class WindowProbe
+{
+public:
+    // Grabs the window as it is drawn now.
+    explicit WindowProbe(Form &window);
+
+    QImage image() const { return image_; }
+    QColor colourAt(QPoint twips) const;
+    // How many pixels inside the twips rectangle have this colour, each channel within tolerance.
+    int countColour(const QRect &twips, QColor colour, int tolerance = 0) const;
+    int countColour(QColor colour, int tolerance = 0) const;
+
+private:
+    QRect toImage(const QRect &twips) const;
+
+    const Form &window_;
+    QImage image_;
+};
+
+} // namespace forms

@@ -1,0 +1,23 @@
+// A text box. A text the program puts in it is shown from its first character, however long it
+// is; typing into it by hand behaves as in any line edit.
+#pragma once
+
+#include "control.h"
+
+#include <QLineEdit>
+
+namespace forms {
+
+class TextBox : public QLineEdit, public Control
+{
+    Q_OBJECT
+
+public:
+    TextBox(Form &form, const QRectF &twips, const QString &text,
+            std::optional<FontSpec> font = std::nullopt);
+
+    QString Text() const;
+    void SetText(const QString &text);
+};
+
+} // namespace forms
