@@ -16,8 +16,7 @@ namespace forms {
 class Form;
 class TwipsScale;
 
-class Control
-{
+class Control {
 public:
     virtual ~Control();
 

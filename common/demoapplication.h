@@ -6,8 +6,7 @@
 
 namespace forms {
 
-class DemoApplication : public QApplication
-{
+class DemoApplication : public QApplication {
     Q_OBJECT
 
 public:

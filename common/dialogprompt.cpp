@@ -4,8 +4,7 @@
 
 namespace forms {
 
-PromptReply DialogPrompt::ask(QWidget *owner, const QString &promptText, const QString &title)
-{
+PromptReply DialogPrompt::ask(QWidget *owner, const QString &promptText, const QString &title) {
     QInputDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("prompt"));
     dialog.setWindowModality(Qt::ApplicationModal);

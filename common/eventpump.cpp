@@ -4,8 +4,7 @@
 
 namespace forms {
 
-void doEvents()
-{
+void doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -13,61 +13,51 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     : QWidget(parent)
     , clientTwips_(clientTwips)
     , font_(font)
-    , prompt_(std::make_unique<DialogPrompt>())
-{
+    , prompt_(std::make_unique<DialogPrompt>()) {
     setWindowTitle(caption);
     applyScale();
 }
 
-Form::~Form()
-{
+Form::~Form() {
     // Controls go first, while the window they belong to is still whole.
     const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     qDeleteAll(controls);
 }
 
-QString Form::Caption() const
-{
+QString Form::Caption() const {
     return windowTitle();
 }
 
-void Form::SetCaption(const QString &caption)
-{
+void Form::SetCaption(const QString &caption) {
     setWindowTitle(caption);
 }
 
-void Form::SetBackColor(QColor colour)
-{
+void Form::SetBackColor(QColor colour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
 }
 
-void Form::setZoom(double zoom)
-{
+void Form::setZoom(double zoom) {
     scale_ = TwipsScale(zoom);
     applyScale();
 }
 
-void Form::addLine(const Line &line)
-{
+void Form::addLine(const Line &line) {
     lines_.push_back(line);
     update();
 }
 
-PromptReply Form::InputBox(const QString &promptText, const QString &title)
-{
+PromptReply Form::InputBox(const QString &promptText, const QString &title) {
     return prompt_->ask(this, promptText, title);
 }
 
-void Form::setPrompt(std::unique_ptr<Prompt> prompt)
-{
+void Form::setPrompt(std::unique_ptr<Prompt> prompt) {
     prompt_ = std::move(prompt);
 }
 
-void Form::setVisible(bool visible)
-{
+void Form::setVisible(bool visible) {
     if (visible && !loaded_) {
         loaded_ = true;
         Load();
@@ -75,35 +65,30 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Form::paintEvent(QPaintEvent *)
-{
+void Form::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     for (const Line &line : lines_)
         line.paint(painter, scale_);
 }
 
-void Form::mousePressEvent(QMouseEvent *event)
-{
+void Form::mousePressEvent(QMouseEvent *event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void Form::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+void Form::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit Click();
 }
 
-void Form::closeEvent(QCloseEvent *event)
-{
+void Form::closeEvent(QCloseEvent *event) {
     closed_ = true;
     event->accept();
 }
 
-void Form::applyScale()
-{
+void Form::applyScale() {
     setFont(font_.toFont(scale_));
     setFixedSize(scale_.toPixels(QSizeF(clientTwips_)));
     for (QObject *child : children()) {

@@ -16,13 +16,12 @@
 
 namespace forms {
 
-class Form : public QWidget
-{
+class Form : public QWidget {
     Q_OBJECT
 
 public:
-    Form(const QString &caption, QSize clientTwips, const FontSpec &font = FontSpec::systemDefault(),
-         QWidget *parent = nullptr);
+    Form(const QString &caption, QSize clientTwips,
+         const FontSpec &font = FontSpec::systemDefault(), QWidget *parent = nullptr);
     ~Form() override;
 
     QString Caption() const;

@@ -8,8 +8,7 @@
 
 namespace forms {
 
-class Label : public QLabel, public Control
-{
+class Label : public QLabel, public Control {
     Q_OBJECT
 
 public:

@@ -11,8 +11,7 @@ namespace forms {
 
 class TwipsScale;
 
-class Line
-{
+class Line {
 public:
     Line(QPoint from, QPoint to, QColor colour, int widthPixels);
 

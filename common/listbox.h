@@ -8,8 +8,7 @@
 
 namespace forms {
 
-class ListBox : public QListWidget, public Control
-{
+class ListBox : public QListWidget, public Control {
     Q_OBJECT
 
 public:

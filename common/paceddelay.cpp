@@ -10,12 +10,9 @@ namespace forms {
 PacedDelay::PacedDelay(Pump pump, const Form *window)
     : pump_(pump)
     , window_(window)
-    , hasWindow_(window != nullptr)
-{
-}
+    , hasWindow_(window != nullptr) {}
 
-void PacedDelay::dell(int k)
-{
+void PacedDelay::dell(int k) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
@@ -26,8 +23,11 @@ void PacedDelay::dell(int k)
             for (int c = 1; c <= k; ++c)
                 iterations_ = iterations_ + 1;
         }
-        if (paced_ && perPass > 0)
-            std::this_thread::sleep_until(start + a * perPass * IterationPace);
+        if (paced_ && perPass > 0) {
+            const Clock::time_point deadline = start + a * perPass * IterationPace;
+            if (a == Passes || deadline - Clock::now() >= ShortestSleep)
+                std::this_thread::sleep_until(deadline);
+        }
         if (pump_ == Pump::WhileWaiting) {
             ++pumps_;
             doEvents();
@@ -35,14 +35,12 @@ void PacedDelay::dell(int k)
     }
 }
 
-void PacedDelay::resetCounts()
-{
+void PacedDelay::resetCounts() {
     iterations_ = 0;
     pumps_ = 0;
 }
 
-bool PacedDelay::windowClosed() const
-{
+bool PacedDelay::windowClosed() const {
     return hasWindow_ && (!window_ || window_->isClosed());
 }
 

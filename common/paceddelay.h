@@ -3,7 +3,8 @@
 //
 // A bare loop would be over in a blink on any machine of today, so each iteration is paced to
 // a fixed time: after each pass the delay sleeps until that pass's deadline, counted from the
-// start of the call, so a slow pump is caught up rather than added.
+// start of the call, so a slow pump is caught up rather than added. Waits too short to be worth
+// a sleep are left to the next pass, so short delays do not spend their time in the scheduler.
 #pragma once
 
 #include <QPointer>
@@ -15,13 +16,13 @@ namespace forms {
 
 class Form;
 
-class PacedDelay
-{
+class PacedDelay {
 public:
     enum class Pump { WhileWaiting, Never };
 
     static constexpr std::chrono::nanoseconds IterationPace{250};
     static constexpr int Passes = 300;
+    static constexpr std::chrono::microseconds ShortestSleep{100};
 
     // The delay stops waiting, and pumping, once its window has been closed; without a window
     // it always runs to the end.

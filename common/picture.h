@@ -8,8 +8,7 @@ class QPainter;
 
 namespace forms {
 
-class Picture
-{
+class Picture {
 public:
     virtual ~Picture() = default;
 

@@ -15,8 +15,7 @@
 
 namespace forms {
 
-class PictureBox : public QWidget, public Control
-{
+class PictureBox : public QWidget, public Control {
     Q_OBJECT
 
 public:

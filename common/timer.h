@@ -8,8 +8,7 @@
 
 namespace forms {
 
-class Timer : public QObject
-{
+class Timer : public QObject {
     Q_OBJECT
 
 public:

@@ -10,8 +10,7 @@
 
 namespace forms {
 
-class TwipsScale
-{
+class TwipsScale {
 public:
     static constexpr int TwipsPerPixel = 15;
 

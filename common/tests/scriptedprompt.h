@@ -10,8 +10,7 @@
 
 namespace forms {
 
-class ScriptedPrompt : public Prompt
-{
+class ScriptedPrompt : public Prompt {
 public:
     // A reply typed and confirmed with OK.
     void answer(const QString &text);

@@ -10,8 +10,7 @@ namespace forms {
 
 class Form;
 
-class WindowProbe
-{
+class WindowProbe {
 public:
     // Grabs the window as it is drawn now.
     explicit WindowProbe(Form &window);
