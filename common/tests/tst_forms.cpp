@@ -1,6 +1,486 @@
+// The forms layer on real widgets: window events, controls in twips, timer, list, prompt, fonts.
+#include "commandbutton.h"
 #include "demotest.h"
-class T : public QObject {
-    Q_OBJECT
+#include "form.h"
+#include "label.h"
+#include "listbox.h"
+#include "picturebox.h"
+#include "textbox.h"
+#include "timer.h"
+#include "windowprobe.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace forms;
+
+namespace {
+
+const QColor Green(192, 255, 192);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+// A window with one control of each kind, as a demo builds one.
+class SampleForm : public Form {
+public:
+    SampleForm()
+        : Form(QStringLiteral("样例"), QSize(6000, 4500))
+        , label(new Label(*this, QRectF(600, 300, 1200, 300), QStringLiteral("移动字幕")))
+        , button(new CommandButton(*this, QRectF(3000, 300, 1200, 450), QStringLiteral("步进")))
+        , text(new TextBox(*this, QRectF(600, 1200, 1200, 450), QStringLiteral("Text1")))
+        , list(new ListBox(*this, QRectF(3000, 1200, 2400, 1500)))
+        , picture(new PictureBox(*this, QRectF(600, 3000, 1500, 600), nullptr, Green)) {
+        SetBackColor(QColor(255, 255, 255));
+    }
+
+    int loads = 0;
+    bool controlsExistedAtLoad = false;
+    bool shownAtLoad = true;
+
+    Label *label;
+    CommandButton *button;
+    TextBox *text;
+    ListBox *list;
+    PictureBox *picture;
+
+protected:
+    void Load() override {
+        ++loads;
+        controlsExistedAtLoad = label && button && list;
+        shownAtLoad = isVisible();
+    }
 };
-DEMO_TEST_MAIN(T)
+
+// Fills its natural size with one colour, so a grab shows exactly where it is drawn.
+class SolidPicture : public Picture {
+public:
+    SolidPicture(QSize size, QColor colour)
+        : size_(size)
+        , colour_(colour) {}
+    QSize naturalSize() const override { return size_; }
+    void paint(QPainter &painter) const override {
+        painter.fillRect(QRect(QPoint(0, 0), size_), colour_);
+    }
+
+private:
+    QSize size_;
+    QColor colour_;
+};
+
+void showAndWait(QWidget &window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+QPoint pixelsOf(const Form &form, QPoint twips) {
+    return form.scale().toPixels(QPointF(twips));
+}
+
+// A click as the window system delivers it: to whatever is at that point of the window, and not
+// at all while a modal window blocks it.
+void clickAt(Form &form, QPoint twips) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, pixelsOf(form, twips));
+}
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadRunsOnceBeforeFirstShow();
+    void visibleIsTheControlsOwnFlag();
+    void windowClickOnlyOnItsOwnSurface_data();
+    void windowClickOnlyOnItsOwnSurface();
+    void twipsBecomePixels_data();
+    void twipsBecomePixels();
+    void labelLeftIsNeverClamped_data();
+    void labelLeftIsNeverClamped();
+    void buttonCaptionShowsAtOnce();
+    void fontSizesAreTakenAt96Dpi_data();
+    void fontSizesAreTakenAt96Dpi();
+    void namedFontsFallBack_data();
+    void namedFontsFallBack();
+    void pictureIsUnscaledAndClipped();
+    void linesAreClippedToTheirContainer();
+    void lineWidthIsInPixels();
+    void timerTicksAndStops();
+    void settingTheSameIntervalKeepsTheRhythm();
+    void tickIsNotNestedInItsOwnHandler();
+    void listSelectsOneRowAtATime();
+    void listIndexOutsideTheListThrows_data();
+    void listIndexOutsideTheListThrows();
+    void selectedRowIsScrolledIntoView();
+    void textBoxShowsTheStartOfAProgramSetText();
+    void promptReturnsTypedTextOrCancel_data();
+    void promptReturnsTypedTextOrCancel();
+    void windowGetsNoInputWhilePromptIsOpen();
+};
+
+void FormsTest::loadRunsOnceBeforeFirstShow() {
+    SampleForm form;
+    QCOMPARE(form.loads, 0);
+    showAndWait(form);
+    QCOMPARE(form.loads, 1);
+    QVERIFY(form.controlsExistedAtLoad);
+    QVERIFY(!form.shownAtLoad);
+    form.hide();
+    form.show();
+    QCOMPARE(form.loads, 1);
+}
+
+void FormsTest::visibleIsTheControlsOwnFlag() {
+    SampleForm form;
+    QVERIFY(form.label->Visible());
+    form.label->SetVisible(false);
+    QVERIFY(!form.label->Visible());
+    form.picture->SetVisible(false);
+    form.picture->SetVisible(!form.picture->Visible());
+    QVERIFY(form.picture->Visible());
+    showAndWait(form);
+    QVERIFY(!form.label->isVisible());
+    QVERIFY(form.picture->isVisible());
+}
+
+void FormsTest::windowClickOnlyOnItsOwnSurface_data() {
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<bool>("hideLabel");
+    QTest::addColumn<int>("windowClicks");
+    QTest::newRow("window surface") << QPoint(300, 2400) << false << 1;
+    QTest::newRow("label") << QPoint(900, 450) << false << 0;
+    QTest::newRow("hidden label is not there") << QPoint(900, 450) << true << 1;
+    QTest::newRow("button") << QPoint(3600, 525) << false << 0;
+    QTest::newRow("text box") << QPoint(900, 1400) << false << 0;
+    QTest::newRow("list box") << QPoint(4000, 1800) << false << 0;
+    QTest::newRow("picture box") << QPoint(900, 3300) << false << 0;
+}
+
+void FormsTest::windowClickOnlyOnItsOwnSurface() {
+    QFETCH(QPoint, twips);
+    QFETCH(bool, hideLabel);
+    QFETCH(int, windowClicks);
+    SampleForm form;
+    form.label->SetVisible(!hideLabel);
+    showAndWait(form);
+    QSignalSpy clicks(&form, &Form::Click);
+    clickAt(form, twips);
+    QCOMPARE(clicks.count(), windowClicks);
+}
+
+void FormsTest::twipsBecomePixels_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("clientPixels");
+    QTest::addColumn<QRect>("buttonPixels");
+    QTest::newRow("15 twips a pixel") << 1.0 << QSize(400, 300) << QRect(200, 20, 80, 30);
+    QTest::newRow("twice as large") << 2.0 << QSize(800, 600) << QRect(400, 40, 160, 60);
+}
+
+void FormsTest::twipsBecomePixels() {
+    QFETCH(double, zoom);
+    QFETCH(QSize, clientPixels);
+    QFETCH(QRect, buttonPixels);
+    SampleForm form;
+    form.setZoom(zoom);
+    QCOMPARE(form.size(), clientPixels);
+    QCOMPARE(form.button->geometry(), buttonPixels);
+    QCOMPARE(form.button->twipsGeometry(), QRectF(3000, 300, 1200, 450));
+}
+
+void FormsTest::labelLeftIsNeverClamped_data() {
+    QTest::addColumn<float>("left");
+    QTest::addColumn<int>("pixelX");
+    QTest::newRow("inside") << 615.0f << 41;
+    QTest::newRow("partly outside on the left") << -85.0f << -6;
+    QTest::newRow("wholly outside on the left") << -3000.0f << -200;
+    QTest::newRow("wholly outside on the right") << 10615.0f << 708;
+}
+
+void FormsTest::labelLeftIsNeverClamped() {
+    QFETCH(float, left);
+    QFETCH(int, pixelX);
+    SampleForm form;
+    form.label->SetLeft(left);
+    QCOMPARE(form.label->Left(), left);
+    QCOMPARE(form.label->x(), pixelX);
+    QCOMPARE(form.label->y(), 20);
+    QCOMPARE(form.label->width(), 80);
+}
+
+void FormsTest::buttonCaptionShowsAtOnce() {
+    SampleForm form;
+    showAndWait(form);
+    QSignalSpy clicks(form.button, &CommandButton::Click);
+    form.button->SetCaption(QStringLiteral("继续"));
+    QCOMPARE(form.button->Caption(), QStringLiteral("继续"));
+    QCOMPARE(form.button->text(), QStringLiteral("继续"));
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void FormsTest::fontSizesAreTakenAt96Dpi_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("buttons of the flowchart") << 14.25 << 19;
+    QTest::newRow("trace window") << 15.75 << 21;
+    QTest::newRow("notation window") << 21.75 << 29;
+    QTest::newRow("figure labels") << 10.5 << 14;
+    QTest::newRow("default font") << 9.0 << 12;
+}
+
+void FormsTest::fontSizesAreTakenAt96Dpi() {
+    QFETCH(double, points);
+    QFETCH(int, pixels);
+    QCOMPARE(FontSpec(QStringLiteral("宋体"), points).toFont(TwipsScale()).pixelSize(), pixels);
+    QCOMPARE(FontSpec(QStringLiteral("宋体"), points).toFont(TwipsScale(2.0)).pixelSize(),
+             2 * pixels);
+}
+
+void FormsTest::namedFontsFallBack_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("Song") << QStringLiteral("宋体") << QStringLiteral("步进开始语句组");
+    QTest::newRow("Times") << QStringLiteral("Times New Roman") << QStringLiteral("12");
+}
+
+void FormsTest::namedFontsFallBack() {
+    QFETCH(QString, family);
+    QFETCH(QString, sample);
+    const QFont font = FontSpec(family, 10.5).toFont(TwipsScale());
+    const QString resolved = QFontInfo(font).family();
+    if (family == QStringLiteral("Times New Roman")) {
+        QVERIFY2(resolved == family || resolved == QStringLiteral("Liberation Serif"),
+                 qPrintable(resolved));
+    } else {
+        QVERIFY2(QFontDatabase::writingSystems(resolved).contains(QFontDatabase::SimplifiedChinese),
+                 qPrintable(resolved));
+    }
+    const QFontMetrics metrics(font);
+    for (const QChar c : sample)
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+}
+
+void FormsTest::pictureIsUnscaledAndClipped() {
+    Form form(QStringLiteral("picture"), QSize(3000, 3000));
+    form.SetBackColor(Green);
+    // A picture wider than its box, and a box taller than its picture.
+    new PictureBox(form, QRectF(300, 300, 1500, 1500),
+                   std::make_shared<SolidPicture>(QSize(3000, 900), Red), Blue);
+    showAndWait(form);
+    const WindowProbe probe(form);
+    QCOMPARE(probe.colourAt(QPoint(315, 315)), Red);
+    QCOMPARE(probe.colourAt(QPoint(1785, 1185)), Red);
+    QCOMPARE(probe.colourAt(QPoint(1785, 1215)), Blue);
+    QCOMPARE(probe.colourAt(QPoint(1830, 600)), Green);
+    QCOMPARE(probe.countColour(QRect(300, 300, 1500, 900), Red), 100 * 60);
+    QCOMPARE(probe.countColour(Red), 100 * 60);
+}
+
+void FormsTest::linesAreClippedToTheirContainer() {
+    Form form(QStringLiteral("lines"), QSize(3000, 3000));
+    form.SetBackColor(Green);
+    auto *box = new PictureBox(form, QRectF(600, 600, 1500, 1500), nullptr, Green);
+    box->addLine(Line(QPoint(0, 750), QPoint(3000, 750), Blue, 4));
+    box->addLine(Line(QPoint(2000, 2000), QPoint(2500, 2500), Red, 3));
+    showAndWait(form);
+    const WindowProbe probe(form);
+    QCOMPARE(probe.colourAt(QPoint(1500, 1350)), Blue);
+    QCOMPARE(probe.colourAt(QPoint(2250, 1350)), Green);
+    QCOMPARE(probe.countColour(QRect(2100, 0, 900, 3000), Blue, 60), 0);
+    QCOMPARE(probe.countColour(Red, 60), 0);
+}
+
+void FormsTest::lineWidthIsInPixels() {
+    Form form(QStringLiteral("lines"), QSize(3000, 3000));
+    form.SetBackColor(Green);
+    const QColor connector(128, 128, 255);
+    form.addLine(Line(QPoint(1500, 300), QPoint(1500, 2700), connector, 5));
+    showAndWait(form);
+    const WindowProbe probe(form);
+    // One row of pixels across the line: five of them in its colour.
+    QCOMPARE(probe.countColour(QRect(0, 1500, 3000, 15), connector), 5);
+    QCOMPARE(probe.colourAt(QPoint(1500, 1500)), connector);
+}
+
+void FormsTest::timerTicksAndStops() {
+    Timer timer;
+    QSignalSpy ticks(&timer, &Timer::Tick);
+    QCOMPARE(timer.Interval(), 0);
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+    timer.SetInterval(20);
+    QCOMPARE(timer.Interval(), 20);
+    QTRY_VERIFY(ticks.count() >= 2);
+    timer.SetInterval(0);
+    QCOMPARE(timer.Interval(), 0);
+    const int stoppedAt = ticks.count();
+    QTest::qWait(80);
+    QCOMPARE(ticks.count(), stoppedAt);
+}
+
+void FormsTest::settingTheSameIntervalKeepsTheRhythm() {
+    Timer timer;
+    QSignalSpy ticks(&timer, &Timer::Tick);
+    timer.SetInterval(100);
+    // Were each setting a restart, a tick would never fall due.
+    QTimer again;
+    connect(&again, &QTimer::timeout, &timer, [&timer] { timer.SetInterval(100); });
+    again.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
+}
+
+void FormsTest::tickIsNotNestedInItsOwnHandler() {
+    Timer timer;
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    connect(&timer, &Timer::Tick, &timer, [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1)
+            QTest::qWait(100); // pumps events for five intervals
+        --depth;
+    });
+    timer.SetInterval(20);
+    QTRY_VERIFY(ticks >= 3);
+    QCOMPARE(deepest, 1);
+}
+
+void FormsTest::listSelectsOneRowAtATime() {
+    SampleForm form;
+    for (const char *row : {"a", "b", "c", "d", "e"})
+        form.list->AddItem(QString::fromLatin1(row));
+    QCOMPARE(form.list->count(), 5);
+    QCOMPARE(form.list->selectedItems().size(), 0);
+
+    form.list->SetSelected(1, true);
+    QVERIFY(form.list->Selected(1));
+    form.list->SetSelected(3, true);
+    QVERIFY(form.list->Selected(3));
+    QVERIFY(!form.list->Selected(1));
+    QCOMPARE(form.list->selectedItems().size(), 1);
+
+    form.list->SetSelected(1, false);
+    QVERIFY(form.list->Selected(3));
+    form.list->SetSelected(3, false);
+    QCOMPARE(form.list->selectedItems().size(), 0);
+}
+
+void FormsTest::listIndexOutsideTheListThrows_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("one past the last") << 3;
+    QTest::newRow("negative") << -1;
+}
+
+void FormsTest::listIndexOutsideTheListThrows() {
+    QFETCH(int, row);
+    SampleForm form;
+    for (const char *item : {"a", "b", "c"})
+        form.list->AddItem(QString::fromLatin1(item));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form.list->SetSelected(row, true));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form.list->SetSelected(row, false));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form.list->Selected(row));
+    QCOMPARE(form.list->count(), 3);
+}
+
+void FormsTest::selectedRowIsScrolledIntoView() {
+    SampleForm form;
+    for (int row = 0; row < 40; ++row)
+        form.list->AddItem(QString::number(row));
+    showAndWait(form);
+    form.list->SetSelected(35, true);
+    QCoreApplication::processEvents();
+    const QRect shown = form.list->viewport()->rect();
+    QVERIFY(shown.contains(form.list->visualItemRect(form.list->item(35))));
+    form.list->SetSelected(2, true);
+    QCoreApplication::processEvents();
+    QVERIFY(shown.contains(form.list->visualItemRect(form.list->item(2))));
+}
+
+void FormsTest::textBoxShowsTheStartOfAProgramSetText() {
+    SampleForm form;
+    showAndWait(form);
+    form.text->setFocus();
+    const QString longText = QStringLiteral("1.41421356237309504880168872420969807856967187537694");
+    form.text->SetText(longText);
+    QCOMPARE(form.text->Text(), longText);
+    QCOMPARE(form.text->cursorPosition(), 0);
+
+    form.text->end(false);
+    QTest::keyClicks(form.text, QStringLiteral("9"));
+    QCOMPARE(form.text->Text(), longText + QStringLiteral("9"));
+}
+
+void FormsTest::promptReturnsTypedTextOrCancel_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("OK") << "16" << true << "16";
+    QTest::newRow("OK with nothing typed") << "" << true << "";
+    QTest::newRow("Cancel") << "16" << false << "";
+}
+
+void FormsTest::promptReturnsTypedTextOrCancel() {
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    SampleForm form;
+    showAndWait(form);
+    QString shownPrompt;
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shownPrompt = dialog->labelText();
+        shownTitle = dialog->windowTitle();
+        if (auto *edit = dialog->findChild<QLineEdit *>())
+            QTest::keyClicks(edit, typed);
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    const PromptReply reply = form.InputBox(QStringLiteral("请输入x"), QStringLiteral("Quintar"));
+    QCOMPARE(shownPrompt, QStringLiteral("请输入x"));
+    QCOMPARE(shownTitle, QStringLiteral("Quintar"));
+    QCOMPARE(reply.accepted, ok);
+    QCOMPARE(reply.text, text);
+}
+
+void FormsTest::windowGetsNoInputWhilePromptIsOpen() {
+    SampleForm form;
+    showAndWait(form);
+    QSignalSpy buttonClicks(form.button, &CommandButton::Click);
+    QSignalSpy windowClicks(&form, &Form::Click);
+    bool promptWasOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        promptWasOpen = true;
+        clickAt(form, {3600, 525});
+        clickAt(form, {300, 2400});
+        dialog->accept();
+    });
+    form.InputBox(QStringLiteral("请输入x"), QStringLiteral("Quintar"));
+    QVERIFY(promptWasOpen);
+    QCOMPARE(buttonClicks.count(), 0);
+    QCOMPARE(windowClicks.count(), 0);
+
+    clickAt(form, {3600, 525});
+    clickAt(form, {300, 2400});
+    QCOMPARE(buttonClicks.count(), 1);
+    QCOMPARE(windowClicks.count(), 1);
+}
+
+DEMO_TEST_MAIN(FormsTest)
 #include "tst_forms.moc"
