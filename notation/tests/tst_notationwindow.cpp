@@ -1,0 +1,177 @@
+// Mossan on real widgets: the window as described, the hidden value that "表示" reveals, and the
+// tool tips that name the mantissa and the exponent.
+#include "commandbutton.h"
+#include "demotest.h"
+#include "label.h"
+#include "notationwindow.h"
+#include "windowprobe.h"
+
+#include <QEvent>
+#include <QToolTip>
+
+using forms::WindowProbe;
+
+namespace {
+
+// Anti-aliased black text on the window's light grey.
+const QColor Text(0, 0, 0);
+constexpr int TextTolerance = 96;
+
+template <typename ControlType> ControlType *control(NotationWindow &window, const char *name) {
+    return window.findChild<ControlType *>(QString::fromLatin1(name));
+}
+
+void showAndWait(NotationWindow &window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void clickShow(NotationWindow &window) {
+    QTest::mouseClick(control<forms::CommandButton>(window, "Command1"), Qt::LeftButton);
+}
+
+int textPixelsOfTheValue(NotationWindow &window) {
+    const QRect value = control<forms::Label>(window, "Label3")->twipsGeometry().toRect();
+    return WindowProbe(window).countColour(value, Text, TextTolerance);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class NotationWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowAsDescribed();
+    void controlsAsDescribed_data();
+    void controlsAsDescribed();
+    void valueIsHiddenUntilShowIsClicked();
+    void valueIsDrawnOnlyAfterTheClick();
+    void secondClickChangesNothing();
+    void toolTipsNameTheParts_data();
+    void toolTipsNameTheParts();
+};
+
+void NotationWindowTest::cleanup() {
+    QToolTip::hideText();
+}
+
+void NotationWindowTest::windowAsDescribed() {
+    NotationWindow window;
+    QCOMPARE(window.Caption(), QStringLiteral("Mossan"));
+    QCOMPARE(window.clientTwips(), QSize(4680, 3195));
+    QCOMPARE(window.size(), QSize(312, 213));
+    QCOMPARE(window.font().family(), QStringLiteral("宋体"));
+    QCOMPARE(window.font().pixelSize(), 29);
+}
+
+void NotationWindowTest::controlsAsDescribed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRectF>("twips");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("mantissa") << "Label1"
+                              << "0.123" << QRectF(360, 600, 1215, 615) << "尾数";
+    QTest::newRow("exponent") << "Label2"
+                              << "E4" << QRectF(1560, 600, 855, 615) << "指数";
+    QTest::newRow("value") << "Label3"
+                           << "1230" << QRectF(360, 2400, 1095, 495) << "";
+    QTest::newRow("show button") << "Command1"
+                                 << "表示" << QRectF(2040, 1560, 1815, 495) << "";
+}
+
+void NotationWindowTest::controlsAsDescribed() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRectF, twips);
+    QFETCH(QString, toolTip);
+    NotationWindow window;
+    auto *widget = window.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("text").toString(), caption);
+    QCOMPARE(dynamic_cast<forms::Control &>(*widget).twipsGeometry(), twips);
+    QCOMPARE(widget->toolTip(), toolTip);
+    // Every control shows the window's font.
+    QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(widget->font().pixelSize(), 29);
+}
+
+void NotationWindowTest::valueIsHiddenUntilShowIsClicked() {
+    NotationWindow window;
+    auto *value = control<forms::Label>(window, "Label3");
+    const PaintCounter valuePaints(value);
+    window.show();
+    // Hidden before the window first appears, so it is never drawn.
+    QVERIFY(!value->Visible());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!value->isVisible());
+    QCOMPARE(valuePaints.count, 0);
+
+    clickShow(window);
+    QVERIFY(value->Visible());
+    QTRY_VERIFY(valuePaints.count > 0);
+
+    clickShow(window);
+    QVERIFY(value->Visible());
+    QVERIFY(value->isVisible());
+}
+
+void NotationWindowTest::valueIsDrawnOnlyAfterTheClick() {
+    NotationWindow window;
+    showAndWait(window);
+    QCOMPARE(textPixelsOfTheValue(window), 0);
+    clickShow(window);
+    QTRY_VERIFY(textPixelsOfTheValue(window) > 0);
+}
+
+void NotationWindowTest::secondClickChangesNothing() {
+    NotationWindow window;
+    showAndWait(window);
+    clickShow(window);
+    const QImage afterFirst = WindowProbe(window).image();
+    QVERIFY(textPixelsOfTheValue(window) > 0);
+    clickShow(window);
+    QCOMPARE(WindowProbe(window).image(), afterFirst);
+}
+
+void NotationWindowTest::toolTipsNameTheParts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("mantissa") << "Label1"
+                              << "尾数";
+    QTest::newRow("exponent") << "Label2"
+                              << "指数";
+}
+
+// The pointer rests on the label until its tool tip shows.
+void NotationWindowTest::toolTipsNameTheParts() {
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    NotationWindow window;
+    showAndWait(window);
+    // Qt shows tool tips only over the active window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *label = window.findChild<forms::Label *>(name);
+    QVERIFY(label);
+    QTest::mouseMove(label);
+    QTRY_COMPARE(QToolTip::text(), toolTip);
+    QVERIFY(QToolTip::isVisible());
+}
+
+DEMO_TEST_MAIN(NotationWindowTest)
+#include "tst_notationwindow.moc"
