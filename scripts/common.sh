@@ -1,0 +1,50 @@
+# What ./run and ./run-tests share: the Debian packages the demos need, installed only when one
+# is missing, and the build itself.
+
+# The compiler and Qt, the CJK Song-style font the programs ask for as "宋体", and the serif that
+# stands in for "Times New Roman" with the same metrics.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
+# What the tests need beyond that: an X server of their own.
+TEST_PACKAGES=(xvfb)
+
+# Installs the named Debian packages that are not installed yet; when none is missing it does
+# nothing and touches no network.
+ensure_packages() {
+    if ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "No dpkg here: install cmake, a C++17 compiler, Qt 6 (Widgets, Test) and CJK fonts yourself." >&2
+        return 0
+    fi
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing ${missing[*]} ..."
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+# build_demos DIR [cmake option ...]: configures (once) and builds everything into DIR.
+build_demos() {
+    local dir=$1
+    shift
+    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    if [ "${CI:-}" = true ]; then
+        options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
+    fi
+    cmake -S . -B "$dir" "${options[@]}" >/dev/null
+    cmake --build "$dir" --parallel "$(jobs)"
+}
