@@ -1,0 +1,72 @@
+#include "stepsequencer.h"
+
+#include "stepactions.h"
+
+#include <limits>
+
+namespace {
+
+// Marks a Step as running for as long as it lasts.
+class RunningStep
+{
+public:
+    explicit RunningStep(bool &running)
+        : running_(running)
+    {
+        running_ = true;
+    }
+    ~RunningStep() { running_ = false; }
+
+    RunningStep(const RunningStep &) = delete;
+    RunningStep &operator=(const RunningStep &) = delete;
+
+private:
+    bool &running_;
+};
+
+} // namespace
+
+void StepSequencer::step(StepActions &actions)
+{
+    if (running_)
+        return;
+    const RunningStep running(running_);
+    switch (stepNo_) {
+    case 0:
+        actions.flashFigure(Figure::StartTerminal);
+        actions.dell(10);
+        stepNo_ = 1;
+        break;
+    case 1:
+        actions.flashFigure(Figure::Decision);
+        actions.flashOutcome(passIsEven() ? Outcome::True : Outcome::False);
+        actions.dell(10);
+        stepNo_ = 2;
+        break;
+    case 2:
+        actions.flashFigure(passIsEven() ? Figure::StatementGroup1 : Figure::StatementGroup2);
+        actions.dell(10);
+        stepNo_ = 3;
+        break;
+    case 3:
+        actions.flashFigure(Figure::EndTerminal);
+        actions.dell(10);
+        stepNo_ = 0;
+        completePass(actions);
+        break;
+    default:
+        break;
+    }
+}
+
+void StepSequencer::completePass(StepActions &actions)
+{
+    // At the top of its range the count steps back by one instead of overflowing: the branches
+    // keep alternating, and it never comes back to the pass that stops the timer.
+    if (passNo_ == std::numeric_limits<std::int16_t>::max())
+        --passNo_;
+    else
+        ++passNo_;
+    if (passNo_ == LastTimedPass)
+        actions.stopTimer();
+}
