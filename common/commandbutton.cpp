@@ -7,19 +7,23 @@ namespace forms {
 CommandButton::CommandButton(Form &form, const QRectF &twips, const QString &caption,
                              std::optional<FontSpec> font)
     : QPushButton(caption, &form)
-    , Control(this, form, twips, std::move(font)) {
+    , Control(this, form, twips, std::move(font))
+{
     connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
-QString CommandButton::Caption() const {
+QString CommandButton::Caption() const
+{
     return text();
 }
 
-void CommandButton::SetCaption(const QString &caption) {
+void CommandButton::SetCaption(const QString &caption)
+{
     setText(caption);
 }
 
-void CommandButton::SetBackColor(QColor colour) {
+void CommandButton::SetBackColor(QColor colour)
+{
     QPalette palette = this->palette();
     palette.setColor(QPalette::Button, colour);
     setPalette(palette);

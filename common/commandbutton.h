@@ -7,7 +7,8 @@
 
 namespace forms {
 
-class CommandButton : public QPushButton, public Control {
+class CommandButton : public QPushButton, public Control
+{
     Q_OBJECT
 
 public:

@@ -11,27 +11,33 @@ Control::Control(QWidget *widget, Form &form, const QRectF &twips, std::optional
     : widget_(widget)
     , form_(&form)
     , twips_(twips)
-    , font_(std::move(font)) {
+    , font_(std::move(font))
+{
     Control::applyScale(form.scale());
+    form.watchControl(widget);
 }
 
 Control::~Control() = default;
 
-bool Control::Visible() const {
+bool Control::Visible() const
+{
     return !widget_->isHidden();
 }
 
-void Control::SetVisible(bool visible) {
+void Control::SetVisible(bool visible)
+{
     widget_->setVisible(visible);
 }
 
-void Control::applyScale(const TwipsScale &scale) {
+void Control::applyScale(const TwipsScale &scale)
+{
     widget_->setGeometry(scale.toPixels(twips_));
     if (font_)
         widget_->setFont(font_->toFont(scale));
 }
 
-void Control::setTwipsGeometry(const QRectF &twips) {
+void Control::setTwipsGeometry(const QRectF &twips)
+{
     twips_ = twips;
     widget_->setGeometry(form_->scale().toPixels(twips_));
 }

@@ -16,7 +16,8 @@ namespace forms {
 class Form;
 class TwipsScale;
 
-class Control {
+class Control
+{
 public:
     virtual ~Control();
 

@@ -6,17 +6,20 @@ namespace forms {
 
 namespace {
 
-bool isDigit(QChar c) {
+bool isDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 } // namespace
 
-QString integerToText(std::int16_t value) {
+QString integerToText(std::int16_t value)
+{
     return QString::number(value);
 }
 
-std::optional<std::int16_t> textToInteger(const QString &text) {
+std::optional<std::int16_t> textToInteger(const QString &text)
+{
     const QString number = text.trimmed();
     qsizetype at = 0;
     bool negative = false;
@@ -60,17 +63,20 @@ std::optional<std::int16_t> textToInteger(const QString &text) {
     return static_cast<std::int16_t>(value);
 }
 
-QString singleToText(float value) {
+QString singleToText(float value)
+{
     return QString::number(static_cast<double>(value), 'G', 7);
 }
 
-std::optional<double> squareRoot(double value) {
+std::optional<double> squareRoot(double value)
+{
     if (!(value >= 0.0))
         return std::nullopt;
     return std::sqrt(value);
 }
 
-QChar characterFromCode(int code) {
+QChar characterFromCode(int code)
+{
     return QChar(code);
 }
 

@@ -7,12 +7,14 @@
 namespace forms {
 
 DemoApplication::DemoApplication(int &argc, char **argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     substituteFonts();
 }
 
-void DemoApplication::substituteFonts() {
+void DemoApplication::substituteFonts()
+{
     const QString song = QStringLiteral("宋体");
     if (!QFontDatabase::hasFamily(song)) {
         QStringList songStyle;

@@ -6,7 +6,8 @@
 
 namespace forms {
 
-class DemoApplication : public QApplication {
+class DemoApplication : public QApplication
+{
     Q_OBJECT
 
 public:

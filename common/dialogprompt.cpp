@@ -4,7 +4,8 @@
 
 namespace forms {
 
-PromptReply DialogPrompt::ask(QWidget *owner, const QString &promptText, const QString &title) {
+PromptReply DialogPrompt::ask(QWidget *owner, const QString &promptText, const QString &title)
+{
     QInputDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("prompt"));
     dialog.setWindowModality(Qt::ApplicationModal);

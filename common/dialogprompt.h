@@ -5,7 +5,8 @@
 
 namespace forms {
 
-class DialogPrompt : public Prompt {
+class DialogPrompt : public Prompt
+{
 public:
     PromptReply ask(QWidget *owner, const QString &promptText, const QString &title) override;
 };

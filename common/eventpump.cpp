@@ -4,7 +4,8 @@
 
 namespace forms {
 
-void doEvents() {
+void doEvents()
+{
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -8,7 +8,8 @@ namespace forms {
 
 class TwipsScale;
 
-class FontSpec {
+class FontSpec
+{
 public:
     FontSpec(const QString &family, double points, bool bold = false);
 

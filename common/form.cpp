@@ -2,10 +2,13 @@
 
 #include "control.h"
 #include "dialogprompt.h"
+#include "zoomladder.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <QWheelEvent>
 
 namespace forms {
 
@@ -13,51 +16,85 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     : QWidget(parent)
     , clientTwips_(clientTwips)
     , font_(font)
-    , prompt_(std::make_unique<DialogPrompt>()) {
+    , prompt_(std::make_unique<DialogPrompt>())
+{
     setWindowTitle(caption);
     applyScale();
+
+    const auto zoomKey = [this](const QKeySequence &keys, void (Form::*zoom)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, zoom);
+    };
+    zoomKey(QKeySequence::ZoomIn, &Form::zoomIn);
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn);
+    zoomKey(QKeySequence::ZoomOut, &Form::zoomOut);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this] { setZoom(1.0); });
 }
 
-Form::~Form() {
+Form::~Form()
+{
     // Controls go first, while the window they belong to is still whole.
     const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     qDeleteAll(controls);
 }
 
-QString Form::Caption() const {
+QString Form::Caption() const
+{
     return windowTitle();
 }
 
-void Form::SetCaption(const QString &caption) {
+void Form::SetCaption(const QString &caption)
+{
     setWindowTitle(caption);
 }
 
-void Form::SetBackColor(QColor colour) {
+void Form::SetBackColor(QColor colour)
+{
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
 }
 
-void Form::setZoom(double zoom) {
+void Form::setZoom(double zoom)
+{
+    if (zoom == scale_.zoom())
+        return;
+    const QPoint topLeft = pos();
     scale_ = TwipsScale(zoom);
     applyScale();
+    if (isWindow() && isVisible())
+        move(topLeft);
 }
 
-void Form::addLine(const Line &line) {
+void Form::zoomIn()
+{
+    setZoom(ZoomLadder::larger(zoom()));
+}
+
+void Form::zoomOut()
+{
+    setZoom(ZoomLadder::smaller(zoom()));
+}
+
+void Form::addLine(const Line &line)
+{
     lines_.push_back(line);
     update();
 }
 
-PromptReply Form::InputBox(const QString &promptText, const QString &title) {
+PromptReply Form::InputBox(const QString &promptText, const QString &title)
+{
     return prompt_->ask(this, promptText, title);
 }
 
-void Form::setPrompt(std::unique_ptr<Prompt> prompt) {
+void Form::setPrompt(std::unique_ptr<Prompt> prompt)
+{
     prompt_ = std::move(prompt);
 }
 
-void Form::setVisible(bool visible) {
+void Form::setVisible(bool visible)
+{
     if (visible && !loaded_) {
         loaded_ = true;
         Load();
@@ -65,17 +102,20 @@ void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void Form::paintEvent(QPaintEvent *) {
+void Form::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     for (const Line &line : lines_)
         line.paint(painter, scale_);
 }
 
-void Form::mousePressEvent(QMouseEvent *event) {
+void Form::mousePressEvent(QMouseEvent *event)
+{
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void Form::mouseReleaseEvent(QMouseEvent *event) {
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
@@ -83,12 +123,49 @@ void Form::mouseReleaseEvent(QMouseEvent *event) {
         emit Click();
 }
 
-void Form::closeEvent(QCloseEvent *event) {
+void Form::closeEvent(QCloseEvent *event)
+{
     closed_ = true;
     event->accept();
 }
 
-void Form::applyScale() {
+void Form::wheelEvent(QWheelEvent *event)
+{
+    if (!zoomByWheel(event))
+        QWidget::wheelEvent(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && zoomByWheel(static_cast<QWheelEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::watchControl(QWidget *control)
+{
+    // Ctrl with the wheel zooms wherever the pointer is, also over a list that would scroll
+    // (its wheel events go to its viewport).
+    control->installEventFilter(this);
+    for (QWidget *part : control->findChildren<QWidget *>())
+        part->installEventFilter(this);
+}
+
+bool Form::zoomByWheel(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    const int steps = event->angleDelta().y();
+    if (steps > 0)
+        zoomIn();
+    else if (steps < 0)
+        zoomOut();
+    event->accept();
+    return true;
+}
+
+void Form::applyScale()
+{
     setFont(font_.toFont(scale_));
     setFixedSize(scale_.toPixels(QSizeF(clientTwips_)));
     for (QObject *child : children()) {

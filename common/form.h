@@ -1,5 +1,6 @@
 // A window of the forms runtime: caption, back colour, font and client area in twips, the
-// controls on it, its own lines, its Load and Click events and its modal prompt.
+// controls on it, its own lines, its Load and Click events and its modal prompt. For projectors
+// it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.
 #pragma once
 
 #include "fontspec.h"
@@ -16,7 +17,8 @@
 
 namespace forms {
 
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -30,7 +32,10 @@ public:
 
     QSize clientTwips() const { return clientTwips_; }
     const TwipsScale &scale() const { return scale_; }
+    double zoom() const { return scale_.zoom(); }
     void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
 
     void addLine(const Line &line);
 
@@ -55,8 +60,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class Control;
+    void watchControl(QWidget *control);
+    bool zoomByWheel(QWheelEvent *event);
     void applyScale();
 
     QSize clientTwips_;

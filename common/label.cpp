@@ -9,30 +9,35 @@ namespace forms {
 Label::Label(Form &form, const QRectF &twips, const QString &caption, std::optional<FontSpec> font)
     : QLabel(caption, &form)
     , Control(this, form, twips, std::move(font))
-    , left_(static_cast<float>(twips.x())) {
+    , left_(static_cast<float>(twips.x()))
+{
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
 }
 
-void Label::SetLeft(float left) {
+void Label::SetLeft(float left)
+{
     left_ = left;
     QRectF twips = twipsGeometry();
     twips.moveLeft(left_);
     setTwipsGeometry(twips);
 }
 
-void Label::SetBackColor(QColor colour) {
+void Label::SetBackColor(QColor colour)
+{
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
 }
 
-void Label::mousePressEvent(QMouseEvent *event) {
+void Label::mousePressEvent(QMouseEvent *event)
+{
     event->accept();
 }
 
-void Label::mouseReleaseEvent(QMouseEvent *event) {
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
     event->accept();
 }
 

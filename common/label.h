@@ -8,7 +8,8 @@
 
 namespace forms {
 
-class Label : public QLabel, public Control {
+class Label : public QLabel, public Control
+{
     Q_OBJECT
 
 public:

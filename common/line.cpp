@@ -11,9 +11,11 @@ Line::Line(QPoint from, QPoint to, QColor colour, int widthPixels)
     : from_(from)
     , to_(to)
     , colour_(colour)
-    , widthPixels_(widthPixels) {}
+    , widthPixels_(widthPixels)
+{}
 
-void Line::paint(QPainter &painter, const TwipsScale &scale) const {
+void Line::paint(QPainter &painter, const TwipsScale &scale) const
+{
     painter.save();
     // Wide lines end round, as a wide pen of the forms runtime does; only slanted lines are
     // smoothed, so upright and level ones keep hard edges.

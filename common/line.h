@@ -11,7 +11,8 @@ namespace forms {
 
 class TwipsScale;
 
-class Line {
+class Line
+{
 public:
     Line(QPoint from, QPoint to, QColor colour, int widthPixels);
 

@@ -9,19 +9,23 @@ namespace forms {
 
 ListBox::ListBox(Form &form, const QRectF &twips, std::optional<FontSpec> font)
     : QListWidget(&form)
-    , Control(this, form, twips, std::move(font)) {
+    , Control(this, form, twips, std::move(font))
+{
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void ListBox::AddItem(const QString &item) {
+void ListBox::AddItem(const QString &item)
+{
     addItem(item);
 }
 
-bool ListBox::Selected(int row) const {
+bool ListBox::Selected(int row) const
+{
     return itemAt(row)->isSelected();
 }
 
-void ListBox::SetSelected(int row, bool selected) {
+void ListBox::SetSelected(int row, bool selected)
+{
     QListWidgetItem *item = itemAt(row);
     if (selected) {
         setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
@@ -31,7 +35,8 @@ void ListBox::SetSelected(int row, bool selected) {
     }
 }
 
-QListWidgetItem *ListBox::itemAt(int row) const {
+QListWidgetItem *ListBox::itemAt(int row) const
+{
     if (row < 0 || row >= count()) {
         throw std::out_of_range("list box row " + std::to_string(row) + " is outside the list of " +
                                 std::to_string(count()) + " rows");

@@ -8,7 +8,8 @@
 
 namespace forms {
 
-class ListBox : public QListWidget, public Control {
+class ListBox : public QListWidget, public Control
+{
     Q_OBJECT
 
 public:

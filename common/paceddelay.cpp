@@ -10,9 +10,11 @@ namespace forms {
 PacedDelay::PacedDelay(Pump pump, const Form *window)
     : pump_(pump)
     , window_(window)
-    , hasWindow_(window != nullptr) {}
+    , hasWindow_(window != nullptr)
+{}
 
-void PacedDelay::dell(int k) {
+void PacedDelay::dell(int k)
+{
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
@@ -35,12 +37,14 @@ void PacedDelay::dell(int k) {
     }
 }
 
-void PacedDelay::resetCounts() {
+void PacedDelay::resetCounts()
+{
     iterations_ = 0;
     pumps_ = 0;
 }
 
-bool PacedDelay::windowClosed() const {
+bool PacedDelay::windowClosed() const
+{
     return hasWindow_ && (!window_ || window_->isClosed());
 }
 

@@ -16,7 +16,8 @@ namespace forms {
 
 class Form;
 
-class PacedDelay {
+class PacedDelay
+{
 public:
     enum class Pump { WhileWaiting, Never };
 

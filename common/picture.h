@@ -8,7 +8,8 @@ class QPainter;
 
 namespace forms {
 
-class Picture {
+class Picture
+{
 public:
     virtual ~Picture() = default;
 

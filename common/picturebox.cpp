@@ -12,16 +12,19 @@ PictureBox::PictureBox(Form &form, const QRectF &twips, std::shared_ptr<const Pi
     : QWidget(&form)
     , Control(this, form, twips)
     , picture_(std::move(picture))
-    , backColour_(backColour) {
+    , backColour_(backColour)
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::addLine(const Line &line) {
+void PictureBox::addLine(const Line &line)
+{
     lines_.push_back(line);
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *) {
+void PictureBox::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.fillRect(rect(), backColour_.value_or(palette().color(QPalette::Button)));
     const TwipsScale &scale = form()->scale();
@@ -37,11 +40,13 @@ void PictureBox::paintEvent(QPaintEvent *) {
         line.paint(painter, scale);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event) {
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
     event->accept();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
     event->accept();
 }
 

@@ -15,7 +15,8 @@
 
 namespace forms {
 
-class PictureBox : public QWidget, public Control {
+class PictureBox : public QWidget, public Control
+{
     Q_OBJECT
 
 public:

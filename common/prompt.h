@@ -8,12 +8,14 @@ class QWidget;
 
 namespace forms {
 
-struct PromptReply {
+struct PromptReply
+{
     QString text;
     bool accepted = false;
 };
 
-class Prompt {
+class Prompt
+{
 public:
     virtual ~Prompt() = default;
 

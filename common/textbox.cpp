@@ -6,15 +6,18 @@ namespace forms {
 
 TextBox::TextBox(Form &form, const QRectF &twips, const QString &text, std::optional<FontSpec> font)
     : QLineEdit(&form)
-    , Control(this, form, twips, std::move(font)) {
+    , Control(this, form, twips, std::move(font))
+{
     SetText(text);
 }
 
-QString TextBox::Text() const {
+QString TextBox::Text() const
+{
     return text();
 }
 
-void TextBox::SetText(const QString &text) {
+void TextBox::SetText(const QString &text)
+{
     setText(text);
     // A line edit scrolls to its cursor, which setText leaves at the end.
     setCursorPosition(0);

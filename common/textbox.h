@@ -8,7 +8,8 @@
 
 namespace forms {
 
-class TextBox : public QLineEdit, public Control {
+class TextBox : public QLineEdit, public Control
+{
     Q_OBJECT
 
 public:

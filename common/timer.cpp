@@ -3,12 +3,14 @@
 namespace forms {
 
 Timer::Timer(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::deliver);
 }
 
-void Timer::SetInterval(int milliseconds) {
+void Timer::SetInterval(int milliseconds)
+{
     if (milliseconds <= 0) {
         interval_ = 0;
         timer_.stop();
@@ -20,7 +22,8 @@ void Timer::SetInterval(int milliseconds) {
     timer_.start(milliseconds);
 }
 
-void Timer::deliver() {
+void Timer::deliver()
+{
     if (ticking_)
         return;
     ticking_ = true;

@@ -8,7 +8,8 @@
 
 namespace forms {
 
-class Timer : public QObject {
+class Timer : public QObject
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,8 @@
 
 namespace forms {
 
-class TwipsScale {
+class TwipsScale
+{
 public:
     static constexpr int TwipsPerPixel = 15;
 

@@ -12,12 +12,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Measurement {
+struct Measurement
+{
     double wallMs = 0;
     double cpuMs = 0;
 };
 
-template <typename Work> Measurement measure(Work work) {
+template <typename Work> Measurement measure(Work work)
+{
     const std::clock_t cpuStart = std::clock();
     const Clock::time_point wallStart = Clock::now();
     work();
@@ -27,12 +29,14 @@ template <typename Work> Measurement measure(Work work) {
             1000.0 * double(cpuEnd - cpuStart) / CLOCKS_PER_SEC};
 }
 
-double intendedMs(int k) {
+double intendedMs(int k)
+{
     return forms::PacedDelay::Passes * double(k) * k *
            std::chrono::duration<double, std::milli>(forms::PacedDelay::IterationPace).count();
 }
 
-void benchmarkDelay(QTextStream &out) {
+void benchmarkDelay(QTextStream &out)
+{
     constexpr int Runs = 5;
     out << "Paced delay, mean of " << Runs << " calls each\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
@@ -71,7 +75,8 @@ void benchmarkDelay(QTextStream &out) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     forms::DemoApplication app(argc, argv);
     QTextStream out(stdout);
     benchmarkDelay(out);

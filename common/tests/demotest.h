@@ -7,7 +7,8 @@
 #include <QTest>
 
 #define DEMO_TEST_MAIN(TestObject)                                                                 \
-    int main(int argc, char **argv) {                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
         forms::DemoApplication app(argc, argv);                                                    \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

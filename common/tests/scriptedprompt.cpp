@@ -4,19 +4,23 @@
 
 namespace forms {
 
-void ScriptedPrompt::answer(const QString &text) {
+void ScriptedPrompt::answer(const QString &text)
+{
     replies_.push_back({text, true});
 }
 
-void ScriptedPrompt::cancel() {
+void ScriptedPrompt::cancel()
+{
     replies_.push_back({QString(), false});
 }
 
-void ScriptedPrompt::whileOpen(std::function<void()> action) {
+void ScriptedPrompt::whileOpen(std::function<void()> action)
+{
     whileOpen_ = std::move(action);
 }
 
-PromptReply ScriptedPrompt::ask(QWidget *, const QString &promptText, const QString &title) {
+PromptReply ScriptedPrompt::ask(QWidget *, const QString &promptText, const QString &title)
+{
     prompts_ << promptText;
     titles_ << title;
     if (whileOpen_)

@@ -10,7 +10,8 @@
 
 namespace forms {
 
-class ScriptedPrompt : public Prompt {
+class ScriptedPrompt : public Prompt
+{
 public:
     // A reply typed and confirmed with OK.
     void answer(const QString &text);

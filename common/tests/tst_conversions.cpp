@@ -12,7 +12,8 @@ using forms::singleToText;
 using forms::squareRoot;
 using forms::textToInteger;
 
-class ConversionsTest : public QObject {
+class ConversionsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -30,7 +31,8 @@ private slots:
     void quoteFromCode34();
 };
 
-void ConversionsTest::integerText_data() {
+void ConversionsTest::integerText_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("negative") << -9 << "-9";
@@ -40,13 +42,15 @@ void ConversionsTest::integerText_data() {
     QTest::newRow("no plus sign") << 16 << "16";
 }
 
-void ConversionsTest::integerText() {
+void ConversionsTest::integerText()
+{
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(integerToText(static_cast<std::int16_t>(value)), text);
 }
 
-void ConversionsTest::parsedInteger_data() {
+void ConversionsTest::parsedInteger_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("plain") << "16" << 16;
@@ -72,7 +76,8 @@ void ConversionsTest::parsedInteger_data() {
     QTest::newRow("minus zero") << "-0" << 0;
 }
 
-void ConversionsTest::parsedInteger() {
+void ConversionsTest::parsedInteger()
+{
     QFETCH(QString, text);
     QFETCH(int, value);
     const std::optional<std::int16_t> converted = textToInteger(text);
@@ -80,7 +85,8 @@ void ConversionsTest::parsedInteger() {
     QCOMPARE(int(*converted), value);
 }
 
-void ConversionsTest::rejectedInteger_data() {
+void ConversionsTest::rejectedInteger_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
     QTest::newRow("spaces only") << "   ";
@@ -100,12 +106,14 @@ void ConversionsTest::rejectedInteger_data() {
     QTest::newRow("very long") << "99999999999999999999999999";
 }
 
-void ConversionsTest::rejectedInteger() {
+void ConversionsTest::rejectedInteger()
+{
     QFETCH(QString, text);
     QVERIFY(!textToInteger(text).has_value());
 }
 
-void ConversionsTest::singleText_data() {
+void ConversionsTest::singleText_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("whole root") << std::sqrt(16.0) << "4";
@@ -117,13 +125,15 @@ void ConversionsTest::singleText_data() {
     QTest::newRow("trailing zeros dropped") << 2.5 << "2.5";
 }
 
-void ConversionsTest::singleText() {
+void ConversionsTest::singleText()
+{
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(singleToText(static_cast<float>(value)), text);
 }
 
-void ConversionsTest::singleToTextIgnoresLocale() {
+void ConversionsTest::singleToTextIgnoresLocale()
+{
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString text = singleToText(1.5f);
@@ -131,7 +141,8 @@ void ConversionsTest::singleToTextIgnoresLocale() {
     QCOMPARE(text, QStringLiteral("1.5"));
 }
 
-void ConversionsTest::root_data() {
+void ConversionsTest::root_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("defined");
     QTest::addColumn<double>("root");
@@ -141,7 +152,8 @@ void ConversionsTest::root_data() {
     QTest::newRow("negative") << -9.0 << false << 0.0;
 }
 
-void ConversionsTest::root() {
+void ConversionsTest::root()
+{
     QFETCH(double, value);
     QFETCH(bool, defined);
     QFETCH(double, root);
@@ -151,7 +163,8 @@ void ConversionsTest::root() {
         QCOMPARE(*result, root);
 }
 
-void ConversionsTest::quoteFromCode34() {
+void ConversionsTest::quoteFromCode34()
+{
     QCOMPARE(characterFromCode(34), QChar(u'"'));
 }
 

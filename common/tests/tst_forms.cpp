@@ -8,6 +8,7 @@
 #include "textbox.h"
 #include "timer.h"
 #include "windowprobe.h"
+#include "zoomladder.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -30,7 +32,8 @@ const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 
 // A window with one control of each kind, as a demo builds one.
-class SampleForm : public Form {
+class SampleForm : public Form
+{
 public:
     SampleForm()
         : Form(QStringLiteral("样例"), QSize(6000, 4500))
@@ -38,7 +41,8 @@ public:
         , button(new CommandButton(*this, QRectF(3000, 300, 1200, 450), QStringLiteral("步进")))
         , text(new TextBox(*this, QRectF(600, 1200, 1200, 450), QStringLiteral("Text1")))
         , list(new ListBox(*this, QRectF(3000, 1200, 2400, 1500)))
-        , picture(new PictureBox(*this, QRectF(600, 3000, 1500, 600), nullptr, Green)) {
+        , picture(new PictureBox(*this, QRectF(600, 3000, 1500, 600), nullptr, Green))
+    {
         SetBackColor(QColor(255, 255, 255));
     }
 
@@ -53,7 +57,8 @@ public:
     PictureBox *picture;
 
 protected:
-    void Load() override {
+    void Load() override
+    {
         ++loads;
         controlsExistedAtLoad = label && button && list;
         shownAtLoad = isVisible();
@@ -61,13 +66,16 @@ protected:
 };
 
 // Fills its natural size with one colour, so a grab shows exactly where it is drawn.
-class SolidPicture : public Picture {
+class SolidPicture : public Picture
+{
 public:
     SolidPicture(QSize size, QColor colour)
         : size_(size)
-        , colour_(colour) {}
+        , colour_(colour)
+    {}
     QSize naturalSize() const override { return size_; }
-    void paint(QPainter &painter) const override {
+    void paint(QPainter &painter) const override
+    {
         painter.fillRect(QRect(QPoint(0, 0), size_), colour_);
     }
 
@@ -76,24 +84,28 @@ private:
     QColor colour_;
 };
 
-void showAndWait(QWidget &window) {
+void showAndWait(QWidget &window)
+{
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
-QPoint pixelsOf(const Form &form, QPoint twips) {
+QPoint pixelsOf(const Form &form, QPoint twips)
+{
     return form.scale().toPixels(QPointF(twips));
 }
 
 // A click as the window system delivers it: to whatever is at that point of the window, and not
 // at all while a modal window blocks it.
-void clickAt(Form &form, QPoint twips) {
+void clickAt(Form &form, QPoint twips)
+{
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, pixelsOf(form, twips));
 }
 
 } // namespace
 
-class FormsTest : public QObject {
+class FormsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -110,6 +122,7 @@ private slots:
     void fontSizesAreTakenAt96Dpi();
     void namedFontsFallBack_data();
     void namedFontsFallBack();
+    void pictureIsUnscaledAndClipped_data();
     void pictureIsUnscaledAndClipped();
     void linesAreClippedToTheirContainer();
     void lineWidthIsInPixels();
@@ -124,9 +137,17 @@ private slots:
     void promptReturnsTypedTextOrCancel_data();
     void promptReturnsTypedTextOrCancel();
     void windowGetsNoInputWhilePromptIsOpen();
+    void zoomSteps_data();
+    void zoomSteps();
+    void keysZoomTheWindow_data();
+    void keysZoomTheWindow();
+    void wheelWithCtrlZooms_data();
+    void wheelWithCtrlZooms();
+    void zoomKeepsTwipsAndTopLeft();
 };
 
-void FormsTest::loadRunsOnceBeforeFirstShow() {
+void FormsTest::loadRunsOnceBeforeFirstShow()
+{
     SampleForm form;
     QCOMPARE(form.loads, 0);
     showAndWait(form);
@@ -138,7 +159,8 @@ void FormsTest::loadRunsOnceBeforeFirstShow() {
     QCOMPARE(form.loads, 1);
 }
 
-void FormsTest::visibleIsTheControlsOwnFlag() {
+void FormsTest::visibleIsTheControlsOwnFlag()
+{
     SampleForm form;
     QVERIFY(form.label->Visible());
     form.label->SetVisible(false);
@@ -151,7 +173,8 @@ void FormsTest::visibleIsTheControlsOwnFlag() {
     QVERIFY(form.picture->isVisible());
 }
 
-void FormsTest::windowClickOnlyOnItsOwnSurface_data() {
+void FormsTest::windowClickOnlyOnItsOwnSurface_data()
+{
     QTest::addColumn<QPoint>("twips");
     QTest::addColumn<bool>("hideLabel");
     QTest::addColumn<int>("windowClicks");
@@ -164,7 +187,8 @@ void FormsTest::windowClickOnlyOnItsOwnSurface_data() {
     QTest::newRow("picture box") << QPoint(900, 3300) << false << 0;
 }
 
-void FormsTest::windowClickOnlyOnItsOwnSurface() {
+void FormsTest::windowClickOnlyOnItsOwnSurface()
+{
     QFETCH(QPoint, twips);
     QFETCH(bool, hideLabel);
     QFETCH(int, windowClicks);
@@ -176,7 +200,8 @@ void FormsTest::windowClickOnlyOnItsOwnSurface() {
     QCOMPARE(clicks.count(), windowClicks);
 }
 
-void FormsTest::twipsBecomePixels_data() {
+void FormsTest::twipsBecomePixels_data()
+{
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("clientPixels");
     QTest::addColumn<QRect>("buttonPixels");
@@ -184,7 +209,8 @@ void FormsTest::twipsBecomePixels_data() {
     QTest::newRow("twice as large") << 2.0 << QSize(800, 600) << QRect(400, 40, 160, 60);
 }
 
-void FormsTest::twipsBecomePixels() {
+void FormsTest::twipsBecomePixels()
+{
     QFETCH(double, zoom);
     QFETCH(QSize, clientPixels);
     QFETCH(QRect, buttonPixels);
@@ -195,7 +221,8 @@ void FormsTest::twipsBecomePixels() {
     QCOMPARE(form.button->twipsGeometry(), QRectF(3000, 300, 1200, 450));
 }
 
-void FormsTest::labelLeftIsNeverClamped_data() {
+void FormsTest::labelLeftIsNeverClamped_data()
+{
     QTest::addColumn<float>("left");
     QTest::addColumn<int>("pixelX");
     QTest::newRow("inside") << 615.0f << 41;
@@ -204,7 +231,8 @@ void FormsTest::labelLeftIsNeverClamped_data() {
     QTest::newRow("wholly outside on the right") << 10615.0f << 708;
 }
 
-void FormsTest::labelLeftIsNeverClamped() {
+void FormsTest::labelLeftIsNeverClamped()
+{
     QFETCH(float, left);
     QFETCH(int, pixelX);
     SampleForm form;
@@ -215,7 +243,8 @@ void FormsTest::labelLeftIsNeverClamped() {
     QCOMPARE(form.label->width(), 80);
 }
 
-void FormsTest::buttonCaptionShowsAtOnce() {
+void FormsTest::buttonCaptionShowsAtOnce()
+{
     SampleForm form;
     showAndWait(form);
     QSignalSpy clicks(form.button, &CommandButton::Click);
@@ -226,7 +255,8 @@ void FormsTest::buttonCaptionShowsAtOnce() {
     QCOMPARE(clicks.count(), 1);
 }
 
-void FormsTest::fontSizesAreTakenAt96Dpi_data() {
+void FormsTest::fontSizesAreTakenAt96Dpi_data()
+{
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("pixels");
     QTest::newRow("buttons of the flowchart") << 14.25 << 19;
@@ -236,7 +266,8 @@ void FormsTest::fontSizesAreTakenAt96Dpi_data() {
     QTest::newRow("default font") << 9.0 << 12;
 }
 
-void FormsTest::fontSizesAreTakenAt96Dpi() {
+void FormsTest::fontSizesAreTakenAt96Dpi()
+{
     QFETCH(double, points);
     QFETCH(int, pixels);
     QCOMPARE(FontSpec(QStringLiteral("宋体"), points).toFont(TwipsScale()).pixelSize(), pixels);
@@ -244,14 +275,16 @@ void FormsTest::fontSizesAreTakenAt96Dpi() {
              2 * pixels);
 }
 
-void FormsTest::namedFontsFallBack_data() {
+void FormsTest::namedFontsFallBack_data()
+{
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("sample");
     QTest::newRow("Song") << QStringLiteral("宋体") << QStringLiteral("步进开始语句组");
     QTest::newRow("Times") << QStringLiteral("Times New Roman") << QStringLiteral("12");
 }
 
-void FormsTest::namedFontsFallBack() {
+void FormsTest::namedFontsFallBack()
+{
     QFETCH(QString, family);
     QFETCH(QString, sample);
     const QFont font = FontSpec(family, 10.5).toFont(TwipsScale());
@@ -268,23 +301,36 @@ void FormsTest::namedFontsFallBack() {
         QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
 }
 
-void FormsTest::pictureIsUnscaledAndClipped() {
+void FormsTest::pictureIsUnscaledAndClipped_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void FormsTest::pictureIsUnscaledAndClipped()
+{
+    QFETCH(double, zoom);
     Form form(QStringLiteral("picture"), QSize(3000, 3000));
     form.SetBackColor(Green);
     // A picture wider than its box, and a box taller than its picture.
     new PictureBox(form, QRectF(300, 300, 1500, 1500),
                    std::make_shared<SolidPicture>(QSize(3000, 900), Red), Blue);
+    form.setZoom(zoom);
     showAndWait(form);
     const WindowProbe probe(form);
+    QCOMPARE(probe.image().size(), QSize(200, 200) * zoom);
     QCOMPARE(probe.colourAt(QPoint(315, 315)), Red);
     QCOMPARE(probe.colourAt(QPoint(1785, 1185)), Red);
     QCOMPARE(probe.colourAt(QPoint(1785, 1215)), Blue);
     QCOMPARE(probe.colourAt(QPoint(1830, 600)), Green);
-    QCOMPARE(probe.countColour(QRect(300, 300, 1500, 900), Red), 100 * 60);
-    QCOMPARE(probe.countColour(Red), 100 * 60);
+    const int redPixels = qRound(100 * 60 * zoom * zoom);
+    QCOMPARE(probe.countColour(QRect(300, 300, 1500, 900), Red), redPixels);
+    QCOMPARE(probe.countColour(Red), redPixels);
 }
 
-void FormsTest::linesAreClippedToTheirContainer() {
+void FormsTest::linesAreClippedToTheirContainer()
+{
     Form form(QStringLiteral("lines"), QSize(3000, 3000));
     form.SetBackColor(Green);
     auto *box = new PictureBox(form, QRectF(600, 600, 1500, 1500), nullptr, Green);
@@ -298,7 +344,8 @@ void FormsTest::linesAreClippedToTheirContainer() {
     QCOMPARE(probe.countColour(Red, 60), 0);
 }
 
-void FormsTest::lineWidthIsInPixels() {
+void FormsTest::lineWidthIsInPixels()
+{
     Form form(QStringLiteral("lines"), QSize(3000, 3000));
     form.SetBackColor(Green);
     const QColor connector(128, 128, 255);
@@ -310,7 +357,8 @@ void FormsTest::lineWidthIsInPixels() {
     QCOMPARE(probe.colourAt(QPoint(1500, 1500)), connector);
 }
 
-void FormsTest::timerTicksAndStops() {
+void FormsTest::timerTicksAndStops()
+{
     Timer timer;
     QSignalSpy ticks(&timer, &Timer::Tick);
     QCOMPARE(timer.Interval(), 0);
@@ -326,7 +374,8 @@ void FormsTest::timerTicksAndStops() {
     QCOMPARE(ticks.count(), stoppedAt);
 }
 
-void FormsTest::settingTheSameIntervalKeepsTheRhythm() {
+void FormsTest::settingTheSameIntervalKeepsTheRhythm()
+{
     Timer timer;
     QSignalSpy ticks(&timer, &Timer::Tick);
     timer.SetInterval(100);
@@ -337,7 +386,8 @@ void FormsTest::settingTheSameIntervalKeepsTheRhythm() {
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
 }
 
-void FormsTest::tickIsNotNestedInItsOwnHandler() {
+void FormsTest::tickIsNotNestedInItsOwnHandler()
+{
     Timer timer;
     int depth = 0;
     int deepest = 0;
@@ -354,7 +404,8 @@ void FormsTest::tickIsNotNestedInItsOwnHandler() {
     QCOMPARE(deepest, 1);
 }
 
-void FormsTest::listSelectsOneRowAtATime() {
+void FormsTest::listSelectsOneRowAtATime()
+{
     SampleForm form;
     for (const char *row : {"a", "b", "c", "d", "e"})
         form.list->AddItem(QString::fromLatin1(row));
@@ -374,13 +425,15 @@ void FormsTest::listSelectsOneRowAtATime() {
     QCOMPARE(form.list->selectedItems().size(), 0);
 }
 
-void FormsTest::listIndexOutsideTheListThrows_data() {
+void FormsTest::listIndexOutsideTheListThrows_data()
+{
     QTest::addColumn<int>("row");
     QTest::newRow("one past the last") << 3;
     QTest::newRow("negative") << -1;
 }
 
-void FormsTest::listIndexOutsideTheListThrows() {
+void FormsTest::listIndexOutsideTheListThrows()
+{
     QFETCH(int, row);
     SampleForm form;
     for (const char *item : {"a", "b", "c"})
@@ -391,7 +444,8 @@ void FormsTest::listIndexOutsideTheListThrows() {
     QCOMPARE(form.list->count(), 3);
 }
 
-void FormsTest::selectedRowIsScrolledIntoView() {
+void FormsTest::selectedRowIsScrolledIntoView()
+{
     SampleForm form;
     for (int row = 0; row < 40; ++row)
         form.list->AddItem(QString::number(row));
@@ -405,7 +459,8 @@ void FormsTest::selectedRowIsScrolledIntoView() {
     QVERIFY(shown.contains(form.list->visualItemRect(form.list->item(2))));
 }
 
-void FormsTest::textBoxShowsTheStartOfAProgramSetText() {
+void FormsTest::textBoxShowsTheStartOfAProgramSetText()
+{
     SampleForm form;
     showAndWait(form);
     form.text->setFocus();
@@ -419,7 +474,8 @@ void FormsTest::textBoxShowsTheStartOfAProgramSetText() {
     QCOMPARE(form.text->Text(), longText + QStringLiteral("9"));
 }
 
-void FormsTest::promptReturnsTypedTextOrCancel_data() {
+void FormsTest::promptReturnsTypedTextOrCancel_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("text");
@@ -428,7 +484,8 @@ void FormsTest::promptReturnsTypedTextOrCancel_data() {
     QTest::newRow("Cancel") << "16" << false << "";
 }
 
-void FormsTest::promptReturnsTypedTextOrCancel() {
+void FormsTest::promptReturnsTypedTextOrCancel()
+{
     QFETCH(QString, typed);
     QFETCH(bool, ok);
     QFETCH(QString, text);
@@ -456,7 +513,8 @@ void FormsTest::promptReturnsTypedTextOrCancel() {
     QCOMPARE(reply.text, text);
 }
 
-void FormsTest::windowGetsNoInputWhilePromptIsOpen() {
+void FormsTest::windowGetsNoInputWhilePromptIsOpen()
+{
     SampleForm form;
     showAndWait(form);
     QSignalSpy buttonClicks(form.button, &CommandButton::Click);
@@ -480,6 +538,109 @@ void FormsTest::windowGetsNoInputWhilePromptIsOpen() {
     clickAt(form, {300, 2400});
     QCOMPARE(buttonClicks.count(), 1);
     QCOMPARE(windowClicks.count(), 1);
+}
+
+void FormsTest::zoomSteps_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("larger");
+    QTest::addColumn<double>("smaller");
+    QTest::newRow("100 %") << 1.0 << 1.25 << 1.0;
+    QTest::newRow("125 %") << 1.25 << 1.5 << 1.0;
+    QTest::newRow("150 %") << 1.5 << 2.0 << 1.25;
+    QTest::newRow("200 %") << 2.0 << 2.5 << 1.5;
+    QTest::newRow("250 %") << 2.5 << 3.0 << 2.0;
+    QTest::newRow("300 %") << 3.0 << 3.0 << 2.5;
+    QTest::newRow("between steps") << 1.75 << 2.0 << 1.5;
+}
+
+void FormsTest::zoomSteps()
+{
+    QFETCH(double, from);
+    QFETCH(double, larger);
+    QFETCH(double, smaller);
+    QCOMPARE(ZoomLadder::larger(from), larger);
+    QCOMPARE(ZoomLadder::smaller(from), smaller);
+}
+
+void FormsTest::keysZoomTheWindow_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("Ctrl++ three times")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus} << 2.0;
+    QTest::newRow("Ctrl+= enlarges too") << QList<int>{Qt::Key_Equal} << 1.25;
+    QTest::newRow("Ctrl+- shrinks")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus} << 1.25;
+    QTest::newRow("not below 100 %") << QList<int>{Qt::Key_Minus} << 1.0;
+    QTest::newRow("Ctrl+0 returns to 100 %")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << 1.0;
+    QTest::newRow("not above 300 %") << QList<int>(7, Qt::Key_Plus) << 3.0;
+}
+
+void FormsTest::keysZoomTheWindow()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(double, zoom);
+    SampleForm form;
+    showAndWait(form);
+    // Keys go to the active window; without a window manager nobody else activates it.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const int key : keys)
+        QTest::keyClick(&form, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(form.zoom(), zoom);
+    QCOMPARE(form.size(), QSize(400, 300) * zoom);
+    QCOMPARE(form.button->geometry(), QRect(QPoint(200, 20) * zoom, QSize(80, 30) * zoom));
+}
+
+void FormsTest::wheelWithCtrlZooms_data()
+{
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("over the window") << QPoint(300, 2400);
+    QTest::newRow("over the list") << QPoint(4000, 1800);
+}
+
+void FormsTest::wheelWithCtrlZooms()
+{
+    QFETCH(QPoint, twips);
+    SampleForm form;
+    for (int row = 0; row < 40; ++row)
+        form.list->AddItem(QString::number(row));
+    showAndWait(form);
+    const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWidget *target = form.childAt(pixelsOf(form, twips));
+        if (!target)
+            target = &form;
+        const QPointF at = target->mapFrom(&form, QPointF(pixelsOf(form, twips)));
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    turn(120, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 1.25);
+    turn(120, Qt::ControlModifier);
+    turn(-120, Qt::ControlModifier);
+    QCOMPARE(form.zoom(), 1.25);
+    QCOMPARE(form.list->verticalScrollBar()->value(), 0);
+    turn(-120, Qt::NoModifier);
+    QCOMPARE(form.zoom(), 1.25);
+}
+
+void FormsTest::zoomKeepsTwipsAndTopLeft()
+{
+    SampleForm form;
+    showAndWait(form);
+    const QPoint topLeft = form.pos();
+    form.label->SetLeft(615);
+    form.setZoom(1.5);
+    QCOMPARE(form.pos(), topLeft);
+    QCOMPARE(form.label->Left(), 615.0f);
+    QCOMPARE(form.label->twipsGeometry().x(), 615.0);
+    const int before = form.label->x();
+    form.label->SetLeft(form.label->Left() + 100.0f);
+    QCOMPARE(form.label->x() - before, 10);
+    QCOMPARE(form.label->font().pixelSize(), 18);
 }
 
 DEMO_TEST_MAIN(FormsTest)

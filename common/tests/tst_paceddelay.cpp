@@ -18,17 +18,19 @@ Q_DECLARE_METATYPE(PacedDelay::Pump)
 namespace {
 
 // A window with one button, to which a click is posted as a person's click would be queued.
-class ClickTarget {
+class ClickTarget
+{
 public:
     ClickTarget()
         : form(QStringLiteral("delay"), QSize(3000, 1500))
-        , button(
-              new forms::CommandButton(form, QRectF(300, 300, 1200, 450), QStringLiteral("OK"))) {
+        , button(new forms::CommandButton(form, QRectF(300, 300, 1200, 450), QStringLiteral("OK")))
+    {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
 
-    void postClick() {
+    void postClick()
+    {
         const QPointF centre = QRectF(button->rect()).center();
         const QPointF global = button->mapToGlobal(centre);
         QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
@@ -45,7 +47,8 @@ public:
 
 } // namespace
 
-class PacedDelayTest : public QObject {
+class PacedDelayTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -58,7 +61,8 @@ private slots:
     void destroyedWindowIsNotTouched();
 };
 
-void PacedDelayTest::counts_data() {
+void PacedDelayTest::counts_data()
+{
     QTest::addColumn<PacedDelay::Pump>("pump");
     QTest::addColumn<int>("k");
     QTest::addColumn<quint64>("iterations");
@@ -74,7 +78,8 @@ void PacedDelayTest::counts_data() {
     QTest::newRow("without pump k 0") << PacedDelay::Pump::Never << 0 << 0ull << 0ull;
 }
 
-void PacedDelayTest::counts() {
+void PacedDelayTest::counts()
+{
     QFETCH(PacedDelay::Pump, pump);
     QFETCH(int, k);
     QFETCH(quint64, iterations);
@@ -86,7 +91,8 @@ void PacedDelayTest::counts() {
     QCOMPARE(quint64(delay.pumps()), pumps);
 }
 
-void PacedDelayTest::pacedDelayNeverEndsEarly() {
+void PacedDelayTest::pacedDelayNeverEndsEarly()
+{
     PacedDelay delay(PacedDelay::Pump::WhileWaiting);
     QVERIFY(delay.isPaced());
     const auto start = std::chrono::steady_clock::now();
@@ -96,14 +102,16 @@ void PacedDelayTest::pacedDelayNeverEndsEarly() {
     QCOMPARE(quint64(delay.iterations()), 30000ull);
 }
 
-void PacedDelayTest::clickDuringDelay_data() {
+void PacedDelayTest::clickDuringDelay_data()
+{
     QTest::addColumn<PacedDelay::Pump>("pump");
     QTest::addColumn<int>("clicksBeforeReturn");
     QTest::newRow("pumping delay handles it inside") << PacedDelay::Pump::WhileWaiting << 1;
     QTest::newRow("blocking delay handles it after") << PacedDelay::Pump::Never << 0;
 }
 
-void PacedDelayTest::clickDuringDelay() {
+void PacedDelayTest::clickDuringDelay()
+{
     QFETCH(PacedDelay::Pump, pump);
     QFETCH(int, clicksBeforeReturn);
     ClickTarget target;
@@ -119,7 +127,8 @@ void PacedDelayTest::clickDuringDelay() {
     QCOMPARE(clicks.count(), 1);
 }
 
-void PacedDelayTest::closingTheWindowStopsThePumpingDelay() {
+void PacedDelayTest::closingTheWindowStopsThePumpingDelay()
+{
     ClickTarget target;
     PacedDelay delay(PacedDelay::Pump::WhileWaiting, &target.form);
     QMetaObject::invokeMethod(&target.form, &QWidget::close, Qt::QueuedConnection);
@@ -135,7 +144,8 @@ void PacedDelayTest::closingTheWindowStopsThePumpingDelay() {
     QCOMPARE(quint64(delay.iterations()), 2500ull);
 }
 
-void PacedDelayTest::destroyedWindowIsNotTouched() {
+void PacedDelayTest::destroyedWindowIsNotTouched()
+{
     auto form = std::make_unique<forms::Form>(QStringLiteral("gone"), QSize(1500, 1500));
     PacedDelay delay(PacedDelay::Pump::WhileWaiting, form.get());
     form.reset();

@@ -10,7 +10,8 @@ namespace forms {
 
 namespace {
 
-bool near(QColor a, QColor b, int tolerance) {
+bool near(QColor a, QColor b, int tolerance)
+{
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
@@ -19,7 +20,8 @@ bool near(QColor a, QColor b, int tolerance) {
 } // namespace
 
 WindowProbe::WindowProbe(Form &window)
-    : window_(window) {
+    : window_(window)
+{
     const QPixmap grab = window.grab();
     image_ = grab.toImage().convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(1.0);
@@ -29,11 +31,13 @@ WindowProbe::WindowProbe(Form &window)
         image_ = image_.scaled(qRound(image_.width() / ratio), qRound(image_.height() / ratio));
 }
 
-QColor WindowProbe::colourAt(QPoint twips) const {
+QColor WindowProbe::colourAt(QPoint twips) const
+{
     return image_.pixelColor(window_.scale().toPixels(QPointF(twips)));
 }
 
-int WindowProbe::countColour(const QRect &twips, QColor colour, int tolerance) const {
+int WindowProbe::countColour(const QRect &twips, QColor colour, int tolerance) const
+{
     const QRect area = toImage(twips) & image_.rect();
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -45,11 +49,13 @@ int WindowProbe::countColour(const QRect &twips, QColor colour, int tolerance) c
     return count;
 }
 
-int WindowProbe::countColour(QColor colour, int tolerance) const {
+int WindowProbe::countColour(QColor colour, int tolerance) const
+{
     return countColour(QRect(QPoint(0, 0), window_.clientTwips()), colour, tolerance);
 }
 
-QRect WindowProbe::toImage(const QRect &twips) const {
+QRect WindowProbe::toImage(const QRect &twips) const
+{
     return window_.scale().toPixels(QRectF(twips));
 }
 

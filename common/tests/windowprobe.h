@@ -10,7 +10,8 @@ namespace forms {
 
 class Form;
 
-class WindowProbe {
+class WindowProbe
+{
 public:
     // Grabs the window as it is drawn now.
     explicit WindowProbe(Form &window);
