@@ -1,7 +1,8 @@
 #include "demoapplication.h"
 #include "notationwindow.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     forms::DemoApplication app(argc, argv);
     NotationWindow window;
     window.show();

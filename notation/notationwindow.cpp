@@ -15,7 +15,8 @@ constexpr QRectF Command1(2040, 1560, 1815, 495);
 } // namespace layout
 
 // The window's font, which every control uses as well.
-forms::FontSpec windowFont() {
+forms::FontSpec windowFont()
+{
     return forms::FontSpec(QStringLiteral("宋体"), 21.75);
 }
 
@@ -26,7 +27,8 @@ NotationWindow::NotationWindow(QWidget *parent)
     , label1_(new forms::Label(*this, layout::Label1, QStringLiteral("0.123")))
     , label2_(new forms::Label(*this, layout::Label2, QStringLiteral("E4")))
     , label3_(new forms::Label(*this, layout::Label3, QStringLiteral("1230")))
-    , command1_(new forms::CommandButton(*this, layout::Command1, QStringLiteral("表示"))) {
+    , command1_(new forms::CommandButton(*this, layout::Command1, QStringLiteral("表示")))
+{
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setToolTip(QStringLiteral("尾数"));
     label2_->setObjectName(QStringLiteral("Label2"));
@@ -37,11 +39,13 @@ NotationWindow::NotationWindow(QWidget *parent)
     connect(command1_, &forms::CommandButton::Click, this, &NotationWindow::command1Clicked);
 }
 
-void NotationWindow::Load() {
+void NotationWindow::Load()
+{
     label3_->SetVisible(false);
 }
 
 // Once shown, the value stays shown: nothing hides it again.
-void NotationWindow::command1Clicked() {
+void NotationWindow::command1Clicked()
+{
     label3_->SetVisible(true);
 }

@@ -9,7 +9,8 @@ class CommandButton;
 class Label;
 } // namespace forms
 
-class NotationWindow : public forms::Form {
+class NotationWindow : public forms::Form
+{
     Q_OBJECT
 
 public:

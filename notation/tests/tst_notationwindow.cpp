@@ -17,32 +17,42 @@ namespace {
 const QColor Text(0, 0, 0);
 constexpr int TextTolerance = 96;
 
-template <typename ControlType> ControlType *control(NotationWindow &window, const char *name) {
+template <typename ControlType> ControlType *control(NotationWindow &window, const char *name)
+{
     return window.findChild<ControlType *>(QString::fromLatin1(name));
 }
 
-void showAndWait(NotationWindow &window) {
+void showAndWait(NotationWindow &window)
+{
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
-void clickShow(NotationWindow &window) {
-    QTest::mouseClick(control<forms::CommandButton>(window, "Command1"), Qt::LeftButton);
+// A click on "表示" as the window system delivers it: at the button's place in the window.
+void clickShow(NotationWindow &window)
+{
+    const QPointF centre =
+        control<forms::CommandButton>(window, "Command1")->twipsGeometry().center();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      window.scale().toPixels(centre));
 }
 
-int textPixelsOfTheValue(NotationWindow &window) {
+int textPixelsOfTheValue(NotationWindow &window)
+{
     const QRect value = control<forms::Label>(window, "Label3")->twipsGeometry().toRect();
     return WindowProbe(window).countColour(value, Text, TextTolerance);
 }
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject {
+class PaintCounter : public QObject
+{
 public:
     explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
         if (event->type() == QEvent::Paint)
             ++count;
         return false;
@@ -51,7 +61,8 @@ protected:
 
 } // namespace
 
-class NotationWindowTest : public QObject {
+class NotationWindowTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -66,11 +77,13 @@ private slots:
     void toolTipsNameTheParts();
 };
 
-void NotationWindowTest::cleanup() {
+void NotationWindowTest::cleanup()
+{
     QToolTip::hideText();
 }
 
-void NotationWindowTest::windowAsDescribed() {
+void NotationWindowTest::windowAsDescribed()
+{
     NotationWindow window;
     QCOMPARE(window.Caption(), QStringLiteral("Mossan"));
     QCOMPARE(window.clientTwips(), QSize(4680, 3195));
@@ -79,22 +92,24 @@ void NotationWindowTest::windowAsDescribed() {
     QCOMPARE(window.font().pixelSize(), 29);
 }
 
-void NotationWindowTest::controlsAsDescribed_data() {
+void NotationWindowTest::controlsAsDescribed_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("mantissa") << "Label1"
-                              << "0.123" << QRectF(360, 600, 1215, 615) << "尾数";
-    QTest::newRow("exponent") << "Label2"
-                              << "E4" << QRectF(1560, 600, 855, 615) << "指数";
-    QTest::newRow("value") << "Label3"
-                           << "1230" << QRectF(360, 2400, 1095, 495) << "";
-    QTest::newRow("show button") << "Command1"
-                                 << "表示" << QRectF(2040, 1560, 1815, 495) << "";
+    QTest::newRow("mantissa") << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615)
+                              << "尾数";
+    QTest::newRow("exponent") << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615)
+                              << "指数";
+    QTest::newRow("value") << QStringLiteral("Label3") << "1230" << QRectF(360, 2400, 1095, 495)
+                           << "";
+    QTest::newRow("show button") << QStringLiteral("Command1") << "表示"
+                                 << QRectF(2040, 1560, 1815, 495) << "";
 }
 
-void NotationWindowTest::controlsAsDescribed() {
+void NotationWindowTest::controlsAsDescribed()
+{
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRectF, twips);
@@ -110,7 +125,8 @@ void NotationWindowTest::controlsAsDescribed() {
     QCOMPARE(widget->font().pixelSize(), 29);
 }
 
-void NotationWindowTest::valueIsHiddenUntilShowIsClicked() {
+void NotationWindowTest::valueIsHiddenUntilShowIsClicked()
+{
     NotationWindow window;
     auto *value = control<forms::Label>(window, "Label3");
     const PaintCounter valuePaints(value);
@@ -130,7 +146,8 @@ void NotationWindowTest::valueIsHiddenUntilShowIsClicked() {
     QVERIFY(value->isVisible());
 }
 
-void NotationWindowTest::valueIsDrawnOnlyAfterTheClick() {
+void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
+{
     NotationWindow window;
     showAndWait(window);
     QCOMPARE(textPixelsOfTheValue(window), 0);
@@ -138,7 +155,8 @@ void NotationWindowTest::valueIsDrawnOnlyAfterTheClick() {
     QTRY_VERIFY(textPixelsOfTheValue(window) > 0);
 }
 
-void NotationWindowTest::secondClickChangesNothing() {
+void NotationWindowTest::secondClickChangesNothing()
+{
     NotationWindow window;
     showAndWait(window);
     clickShow(window);
@@ -148,17 +166,17 @@ void NotationWindowTest::secondClickChangesNothing() {
     QCOMPARE(WindowProbe(window).image(), afterFirst);
 }
 
-void NotationWindowTest::toolTipsNameTheParts_data() {
+void NotationWindowTest::toolTipsNameTheParts_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("mantissa") << "Label1"
-                              << "尾数";
-    QTest::newRow("exponent") << "Label2"
-                              << "指数";
+    QTest::newRow("mantissa") << QStringLiteral("Label1") << "尾数";
+    QTest::newRow("exponent") << QStringLiteral("Label2") << "指数";
 }
 
 // The pointer rests on the label until its tool tip shows.
-void NotationWindowTest::toolTipsNameTheParts() {
+void NotationWindowTest::toolTipsNameTheParts()
+{
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
     NotationWindow window;
