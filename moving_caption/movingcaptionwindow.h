@@ -1,0 +1,25 @@
+// The window of Pelido: the caption "移动字幕" moves 100 twips right for each click on "右移"
+// and 100 twips left for each click on the window's own surface, without bound.
+#pragma once
+
+#include "form.h"
+
+namespace forms {
+class CommandButton;
+class Label;
+} // namespace forms
+
+class MovingCaptionWindow : public forms::Form
+{
+    Q_OBJECT
+
+public:
+    explicit MovingCaptionWindow(QWidget *parent = nullptr);
+
+private:
+    void command1Clicked();
+    void windowClicked();
+
+    forms::Label *label1_;
+    forms::CommandButton *command1_;
+};
