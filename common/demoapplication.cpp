@@ -18,8 +18,11 @@ void DemoApplication::substituteFonts()
     const QString song = QStringLiteral("宋体");
     if (!QFontDatabase::hasFamily(song)) {
         QStringList songStyle;
-        for (const QString &family : {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                      QStringLiteral("AR PL UMing CN")}) {
+        // Windows calls it SimSun, macOS has Songti; on Linux the Song-style fonts of the
+        // distribution.
+        for (const QString &family :
+             {QStringLiteral("SimSun"), QStringLiteral("Songti SC"), QStringLiteral("STSong"),
+              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")}) {
             if (QFontDatabase::hasFamily(family))
                 songStyle << family;
         }
