@@ -6,6 +6,7 @@
 #include "notationwindow.h"
 #include "windowprobe.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QToolTip>
 
@@ -174,20 +175,21 @@ void NotationWindowTest::toolTipsNameTheParts_data()
     QTest::newRow("exponent") << QStringLiteral("Label2") << "指数";
 }
 
-// The pointer rests on the label until its tool tip shows.
+// When the pointer has rested on a label, Qt asks the label for its tool tip with a help event.
+// Sent here directly, so the test needs neither the real pointer nor an active window, which
+// other windows on the same display could take away.
 void NotationWindowTest::toolTipsNameTheParts()
 {
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
     NotationWindow window;
     showAndWait(window);
-    // Qt shows tool tips only over the active window.
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *label = window.findChild<forms::Label *>(name);
     QVERIFY(label);
-    QTest::mouseMove(label);
-    QTRY_COMPARE(QToolTip::text(), toolTip);
+    const QPoint centre = label->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, label->mapToGlobal(centre));
+    QApplication::sendEvent(label, &rest);
+    QCOMPARE(QToolTip::text(), toolTip);
     QVERIFY(QToolTip::isVisible());
 }
 
