@@ -1,0 +1,123 @@
+#include "tracesequencer.h"
+
+#include "conversions.h"
+#include "traceactions.h"
+
+namespace {
+
+// lineNo after the tick that highlights the last row: the trace has finished.
+constexpr std::int16_t Finished = 11;
+
+// Stored as single precision, computed in double.
+float rootOf(double value)
+{
+    return static_cast<float>(forms::squareRoot(value).value());
+}
+
+} // namespace
+
+QString TraceSequencer::promptText()
+{
+    return QStringLiteral("请输入x");
+}
+
+QString TraceSequencer::retryHint()
+{
+    return QStringLiteral("只接受-32768到32767的整数，小数取最接近的整数");
+}
+
+QStringList TraceSequencer::listing()
+{
+    const QChar quote = forms::characterFromCode(34);
+    return {
+        QStringLiteral("Private Sub Command1_Click()"),
+        QStringLiteral("  Dim x As Integer, y As Single"),
+        QStringLiteral("  x = InputBox( ") + quote + QStringLiteral("请输入x") + quote +
+            QStringLiteral(")"),
+        QStringLiteral("  Text1.Text = x"),
+        QStringLiteral("  If x < 0 Then"),
+        QStringLiteral("    y = Sqr(-x)"),
+        QStringLiteral("  Else"),
+        QStringLiteral("    y = Sqr(x)"),
+        QStringLiteral("  End If"),
+        QStringLiteral("  Text2.Text = y"),
+        QStringLiteral("End Sub"),
+    };
+}
+
+void TraceSequencer::start(TraceActions &actions)
+{
+    actions.setTimer2Interval(TickInterval);
+}
+
+void TraceSequencer::pauseOrContinue(TraceActions &actions)
+{
+    if (runState_ == Running) {
+        runState_ = Paused;
+        actions.setCommand3Caption(QStringLiteral("继续"));
+        actions.setTimer2Interval(0);
+    } else if (runState_ == Paused) {
+        runState_ = Running;
+        actions.setCommand3Caption(QStringLiteral("暂停"));
+        actions.setTimer2Interval(TickInterval);
+    }
+}
+
+void TraceSequencer::tick(TraceActions &actions)
+{
+    // Start or Continue after the last row traces the procedure once more, from its first row.
+    if (lineNo_ == Finished)
+        lineNo_ = 0;
+
+    if (lineNo_ > 0)
+        actions.setList1Selected(lineNo_ - 1, false);
+    actions.setList1Selected(lineNo_, true);
+    ++lineNo_;
+    if (lineNo_ == 2) {
+        actions.setText1(forms::integerToText(0));
+        actions.setText2(forms::integerToText(0));
+    }
+    if (lineNo_ == 3)
+        readX(actions);
+    if (lineNo_ == 4)
+        actions.setText1(forms::integerToText(x_));
+    if (lineNo_ == 5 && x_ >= 0) {
+        lineNo_ = 6;
+        y_ = rootOf(x_);
+    }
+    if (lineNo_ == 7 && x_ < 0) {
+        lineNo_ = 8;
+        // Negated as a double, so -32768 has a root as well.
+        y_ = rootOf(-static_cast<double>(x_));
+    }
+    if (lineNo_ == 10)
+        actions.setText2(forms::singleToText(y_));
+    if (lineNo_ == Finished) {
+        actions.setTimer2Interval(0);
+        actions.dell(50);
+        actions.setList1Selected(lineNo_ - 1, false);
+        actions.dell(30);
+    }
+}
+
+// Asks until the reply is a whole number in range. Cancel leaves the trace at the input row
+// with the timer stopped and x as it was; the next tick highlights that row again and asks anew.
+void TraceSequencer::readX(TraceActions &actions)
+{
+    actions.setTimer2Interval(0);
+    QString prompt = promptText();
+    for (;;) {
+        const forms::PromptReply reply = actions.inputBox(prompt);
+        if (!reply.accepted) {
+            lineNo_ = 2;
+            return;
+        }
+        if (const std::optional<std::int16_t> value = forms::textToInteger(reply.text)) {
+            x_ = *value;
+            break;
+        }
+        prompt = promptText() + QLatin1Char('\n') + retryHint();
+    }
+    if (x_ != StopReply && runState_ != Paused)
+        actions.setTimer2Interval(TickInterval);
+}
