@@ -53,6 +53,14 @@ void runTicks(TraceSequencer &sequencer, RecordingActions &actions, int ticks)
         sequencer.tick(actions);
 }
 
+// Loads and runs all ten ticks of a trace with x = 16.
+void runOneTrace(TraceSequencer &sequencer, RecordingActions &actions)
+{
+    actions.prompt.answer(QStringLiteral("16"));
+    sequencer.load();
+    runTicks(sequencer, actions, 10);
+}
+
 QString retryPrompt()
 {
     return TraceSequencer::promptText() + QLatin1Char('\n') + TraceSequencer::retryHint();
@@ -227,9 +235,7 @@ void TraceSequencerTest::cancelWaitsAtTheInputRow()
 {
     TraceSequencer sequencer;
     RecordingActions actions;
-    actions.prompt.answer(QStringLiteral("16"));
-    sequencer.load();
-    runTicks(sequencer, actions, 10);
+    runOneTrace(sequencer, actions);
     sequencer.start(actions);
 
     // A second trace: a wrong reply, then Cancel.
@@ -312,9 +318,7 @@ void TraceSequencerTest::tickAfterTheEndBeginsANewTrace()
 {
     TraceSequencer sequencer;
     RecordingActions actions;
-    actions.prompt.answer(QStringLiteral("16"));
-    sequencer.load();
-    runTicks(sequencer, actions, 10);
+    runOneTrace(sequencer, actions);
     QCOMPARE(tick(sequencer, actions), QStringLiteral("select 0"));
     QCOMPARE(tick(sequencer, actions), QStringLiteral("unselect 0; select 1; Text1 0; Text2 0"));
     QCOMPARE(sequencer.lineNo(), 2);

@@ -54,6 +54,18 @@ public:
     QString caption(const char *name) { return control<forms::CommandButton>(name)->Caption(); }
     int interval() { return timer()->Interval(); }
 
+    // Opens the window and presses "开始"; the prompt answers with the replies in turn.
+    bool openAndStart(const QStringList &replies = {})
+    {
+        for (const QString &reply : replies)
+            prompt->answer(reply);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        click("Command1");
+        return true;
+    }
+
     void click(const char *name)
     {
         QTest::mouseClick(control<forms::CommandButton>(name), Qt::LeftButton);
@@ -90,13 +102,17 @@ class HighlightRecorder
 public:
     explicit HighlightRecorder(Trace &trace)
     {
-        QObject::connect(trace.list(), &QListWidget::itemSelectionChanged, trace.list(), [&] {
+        QObject::connect(trace.list(), &QListWidget::itemSelectionChanged, &connection_, [&] {
             const QList<int> rows = trace.selectedRows();
             if (!rows.isEmpty())
                 highlighted << rows;
         });
     }
     QList<int> highlighted;
+
+private:
+    // Ends the recording with the recorder.
+    QObject connection_;
 };
 
 // A click that arrives while the window is busy: it waits in the event queue.
@@ -286,10 +302,7 @@ void TraceWindowTest::repliesAndWhatTheyShow()
     QFETCH(QString, x);
     QFETCH(QString, y);
     Trace trace;
-    for (const QString &reply : replies)
-        trace.prompt->answer(reply);
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart(replies));
     trace.ticks(3);
 
     QStringList prompts{QStringLiteral("请输入x")};
@@ -322,10 +335,8 @@ void TraceWindowTest::rowsTickByTick()
     QFETCH(QList<int>, rows);
     QFETCH(QString, y);
     Trace trace;
-    trace.prompt->answer(reply);
-    QVERIFY(showAndWait(trace.window));
+    QVERIFY(trace.openAndStart({reply}));
     const HighlightRecorder recorder(trace);
-    trace.click("Command1");
     for (int tickNo = 1; tickNo <= 9; ++tickNo) {
         trace.tick();
         QCOMPARE(trace.selectedRows(), QList<int>{rows[tickNo - 1]});
@@ -347,14 +358,12 @@ void TraceWindowTest::rowsTickByTick()
 void TraceWindowTest::highlightedRowIsScrolledIntoView()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     forms::ListBox *list = trace.list();
     const QRect viewport = list->viewport()->rect();
     // Not all eleven rows fit, so the list has to scroll to its last rows.
     QVERIFY(!viewport.contains(list->visualItemRect(list->item(10))));
 
-    trace.click("Command1");
     for (int tickNo = 1; tickNo <= 9; ++tickNo) {
         trace.tick();
         const int row = trace.selectedRows().constFirst();
@@ -378,8 +387,7 @@ void TraceWindowTest::cancelWaitsAtTheInputRow()
     Trace trace;
     trace.prompt->answer(QStringLiteral("abc"));
     trace.prompt->cancel();
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart());
     trace.ticks(3);
     QCOMPARE(trace.prompt->promptsAsked().size(), 2);
     QCOMPARE(trace.selectedRows(), QList<int>{2});
@@ -404,9 +412,7 @@ void TraceWindowTest::cancelWaitsAtTheInputRow()
 void TraceWindowTest::replyOfMinus987StopsUntilStart()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("-987"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("-987")}));
     trace.ticks(3);
     QCOMPARE(trace.selectedRows(), QList<int>{2});
     QCOMPARE(trace.interval(), 0);
@@ -428,9 +434,7 @@ void TraceWindowTest::replyOfMinus987StopsUntilStart()
 void TraceWindowTest::pauseFreezesAndContinueResumes()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
 
@@ -464,9 +468,7 @@ void TraceWindowTest::continueBeforeTheFirstStartStartsTheTrace()
 void TraceWindowTest::startWhileRunningChangesNothing()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     trace.click("Command1");
     QCOMPARE(trace.interval(), 1000);
@@ -493,9 +495,7 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
     QFETCH(int, intervalAfter);
     QFETCH(QString, pauseCaptionAfter);
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(9);
 
     auto *clicked = trace.control<forms::CommandButton>(qPrintable(button));
@@ -524,9 +524,7 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
 void TraceWindowTest::tickAfterTheEndBeginsANewTrace()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(10);
 
     trace.click("Command1");
@@ -613,9 +611,7 @@ void TraceWindowTest::promptIsModal()
 void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
 {
     Trace trace;
-    trace.prompt->answer(QStringLiteral("16"));
-    QVERIFY(showAndWait(trace.window));
-    trace.click("Command1");
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     const int highlightedRow = 4;
     QCOMPARE(trace.selectedRows(), QList<int>{highlightedRow});
