@@ -1,6 +1,8 @@
 // Prints how long the paced delay really takes against the time it is meant to take, and how
 // much of that time it keeps a processor busy. Not a test: the figures depend on the machine.
+#include "commandbutton.h"
 #include "demoapplication.h"
+#include "flowchartwindow.h"
 #include "paceddelay.h"
 
 #include <QTextStream>
@@ -73,6 +75,44 @@ void benchmarkDelay(QTextStream &out)
     out.flush();
 }
 
+// The four Steps of one pass of the flowchart window, clicked on "步进" with the real pace: how
+// long each takes against the time its delays are meant to take, counted from the work it did.
+void benchmarkFlowchartSteps(QTextStream &out)
+{
+    FlowchartWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    auto *step = window.findChild<forms::CommandButton *>(QStringLiteral("Command2"));
+    const double iterationMs =
+        std::chrono::duration<double, std::milli>(forms::PacedDelay::IterationPace).count();
+    const QString figures[] = {QStringLiteral("start terminal"),
+                               QStringLiteral("decision, outcome"),
+                               QStringLiteral("statement group"), QStringLiteral("end terminal")};
+
+    out << "Flowchart window, the four Steps of pass " << window.passNo() << "\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("Step"), -22)
+               .arg(QStringLiteral("intended ms"), 12)
+               .arg(QStringLiteral("measured ms"), 12)
+               .arg(QStringLiteral("ratio"), 7)
+               .arg(QStringLiteral("CPU share"), 10);
+    for (const QString &figure : figures) {
+        const int stepNo = window.stepNo();
+        window.pacedDelay().resetCounts();
+        const Measurement one = measure([&] { step->click(); });
+        const double intended = double(window.pacedDelay().iterations()) * iterationMs;
+        out << QStringLiteral("%1 %2 %3 %4 %5%\n")
+                   .arg(QStringLiteral("%1 %2").arg(stepNo).arg(figure), -22)
+                   .arg(intended, 12, 'f', 1)
+                   .arg(one.wallMs, 12, 'f', 1)
+                   .arg(one.wallMs / intended, 7, 'f', 3)
+                   .arg(100.0 * one.cpuMs / one.wallMs, 9, 'f', 1);
+    }
+    out << "Target: every ratio within 1.00 +/- 0.05, so that every Step ends well within the "
+           "800 ms of the timer that runs them\n\n";
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,5 +120,6 @@ int main(int argc, char **argv)
     forms::DemoApplication app(argc, argv);
     QTextStream out(stdout);
     benchmarkDelay(out);
+    benchmarkFlowchartSteps(out);
     return 0;
 }
