@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder with `cpack -G DEB`, as the README says, and
+# reads it back: its control fields, the packages it depends on and the files it installs.
+# usage: tst_debianpackage.sh CPACK BUILD_DIR
+set -euo pipefail
+cpack=$1
+build=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in dpkg-deb dpkg; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: install the Debian package dpkg"
+done
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+if ! (cd "$build" && "$cpack" -G DEB -B "$out") >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log" >&2
+    fail "cpack -G DEB failed"
+fi
+debs=("$out"/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single .deb: ${debs[*]}"
+fi
+deb=${debs[0]}
+
+field() {
+    dpkg-deb -f "$deb" "$1"
+}
+[ "$(field Package)" = classroom-demos ] || fail "the package is called $(field Package)"
+[ "$(field Section)" = education ] || fail "the package is in section $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "the package is built for $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "the package names no maintainer"
+[ -n "$(field Description)" ] || fail "the package has no description"
+
+# Every package named in Depends, alternatives included, without its version.
+depends=$(field Depends)
+named=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
+# The Qt libraries carry a t64 suffix in releases after the 64-bit time_t move.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk fonts-liberation; do
+    grep -qxE "$needed(t64)?" <<<"$named" || fail "Depends does not name $needed: $depends"
+done
+
+listing=$(dpkg-deb -c "$deb")
+expected=$(for program in Brelvo Quintar Mossan Pelido; do
+    echo "./usr/bin/$program"
+    echo "./usr/share/applications/$program.desktop"
+    echo "./usr/share/icons/hicolor/scalable/apps/$program.svg"
+done | sort)
+files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
+[ "$files" = "$expected" ] ||
+    fail "the package's files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$files") || true)"
+not_executable=$(awk '$1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $6 }' <<<"$listing")
+[ -z "$not_executable" ] || fail "not executable for everyone: $not_executable"
+
+echo "$(basename "$deb"): Depends: $depends"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Installs the demos into a temporary prefix as a user would, checks each menu entry and its
+# icon, and starts each installed program the way its entry does: it has to stay up, with its
+# window open where there is a window system to ask, until it is told to end.
+# usage: tst_install.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v desktop-file-validate >/dev/null ||
+    fail "desktop-file-validate is missing: install the Debian package desktop-file-utils"
+
+programs=(Brelvo Quintar Mossan Pelido)
+declare -A captions=([Brelvo]=Brelvo [Quintar]=Quintar [Mossan]=Mossan [Pelido]=可移动的文字)
+platform=${QT_QPA_PLATFORM:-offscreen}
+
+prefix=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$prefix"
+}
+trap cleanup EXIT
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+expected=$(for program in "${programs[@]}"; do
+    echo "bin/$program"
+    echo "share/applications/$program.desktop"
+    echo "share/icons/hicolor/scalable/apps/$program.svg"
+done | sort)
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+[ "$installed" = "$expected" ] ||
+    fail "installed files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$installed") || true)"
+
+# value ENTRY KEY: the value of KEY in the desktop entry ENTRY.
+value() {
+    sed -n "s/^$2=//p" "$1"
+}
+
+is_chinese() {
+    LC_ALL=C.UTF-8 grep -qP '\p{Han}' <<<"$1"
+}
+
+# window_shown PID PROGRAM CAPTION: the program's own window with that caption is on the X display.
+window_shown() {
+    local id
+    for id in $(xwininfo -root -tree | grep -F "\"$3\": (\"$2\" \"$2\")" | awk '{ print $1 }'); do
+        if xprop -id "$id" _NET_WM_PID | grep -qx "_NET_WM_PID(CARDINAL) = $1"; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+ask_x=false
+if [ "$platform" = xcb ]; then
+    if command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+        ask_x=true
+    else
+        echo "xwininfo or xprop is missing (Debian package x11-utils): windows are not looked for"
+    fi
+fi
+
+for program in "${programs[@]}"; do
+    entry=$prefix/share/applications/$program.desktop
+    [ -x "$prefix/bin/$program" ] || fail "$program is not installed as a program in bin"
+
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "$entry is not valid: $report"
+    [ -z "$report" ] || fail "desktop-file-validate complains about $entry: $report"
+    [ "$(value "$entry" Name)" = "$program" ] || fail "$entry is not named $program"
+    [ "$(value "$entry" Type)" = Application ] || fail "$entry is not an application"
+    [ "$(value "$entry" Terminal)" = false ] || fail "$entry asks for a terminal"
+    [[ ";$(value "$entry" Categories)" == *";Education;"* ]] ||
+        fail "$entry is not in the Education category"
+    is_chinese "$(value "$entry" GenericName)" || fail "$entry has no Chinese GenericName"
+    is_chinese "$(value "$entry" Comment)" || fail "$entry has no Chinese Comment"
+    icon=$prefix/share/icons/hicolor/scalable/apps/$(value "$entry" Icon).svg
+    grep -q '<svg' "$icon" 2>/dev/null || fail "$entry names an icon that is not installed: $icon"
+
+    read -r -a command <<<"$(value "$entry" Exec)"
+    found=$(PATH="$prefix/bin:$PATH" command -v "${command[0]}") || true
+    [ "$found" = "$prefix/bin/$program" ] ||
+        fail "the Exec line of $entry does not start the installed $program"
+
+    (cd "$prefix" && PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=$platform exec "${command[@]}") &
+    pid=$!
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        pid=
+        fail "$program ended by itself within 2 s (exit status $status)"
+    fi
+    if [ "$ask_x" = true ]; then
+        for _ in $(seq 20); do
+            window_shown "$pid" "$program" "${captions[$program]}" && break
+            sleep 0.5
+        done
+        window_shown "$pid" "$program" "${captions[$program]}" ||
+            fail "$program shows no window captioned \"${captions[$program]}\""
+    fi
+
+    kill -TERM "$pid"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$program did not end within 5 s of SIGTERM"
+    wait "$pid" || true
+    pid=
+    echo "$program: installed, its entry valid, started from the entry on $platform and ended"
+done
