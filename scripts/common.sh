@@ -5,7 +5,7 @@
 # stands in for "Times New Roman" with the same metrics.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 # What the tests need beyond that: an X server of their own.
-TEST_PACKAGES=(xvfb)
+TEST_PACKAGES=(xvfb desktop-file-utils)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
