@@ -9,6 +9,7 @@
 #include "terminalpicture.h"
 #include "timer.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -274,9 +275,8 @@ void FlowchartWindow::addConnectors()
 // that container's bottom edge. Each lit picture lies over its idle one.
 void FlowchartWindow::stackControls()
 {
-    for (QWidget *control : {static_cast<QWidget *>(Picture7), static_cast<QWidget *>(Picture4),
-                             static_cast<QWidget *>(Picture5), static_cast<QWidget *>(Picture3_0),
-                             static_cast<QWidget *>(Picture16), static_cast<QWidget *>(Picture10),
-                             static_cast<QWidget *>(Picture11)})
+    const std::initializer_list<QWidget *> bottomFirst = {
+        Picture7, Picture4, Picture5, Picture3_0, Picture16, Picture10, Picture11};
+    for (QWidget *control : bottomFirst)
         control->raise();
 }

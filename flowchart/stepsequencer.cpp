@@ -4,33 +4,11 @@
 
 #include <limits>
 
-namespace {
-
-// Marks a Step as running for as long as it lasts.
-class RunningStep
-{
-public:
-    explicit RunningStep(bool &running)
-        : running_(running)
-    {
-        running_ = true;
-    }
-    ~RunningStep() { running_ = false; }
-
-    RunningStep(const RunningStep &) = delete;
-    RunningStep &operator=(const RunningStep &) = delete;
-
-private:
-    bool &running_;
-};
-
-} // namespace
-
 void StepSequencer::step(StepActions &actions)
 {
     if (running_)
         return;
-    const RunningStep running(running_);
+    running_ = true;
     switch (stepNo_) {
     case 0:
         actions.flashFigure(Figure::StartTerminal);
@@ -57,6 +35,7 @@ void StepSequencer::step(StepActions &actions)
     default:
         break;
     }
+    running_ = false;
 }
 
 void StepSequencer::completePass(StepActions &actions)
