@@ -24,9 +24,14 @@ void CommandButton::SetCaption(const QString &caption)
 
 void CommandButton::SetBackColor(QColor colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Button, colour);
-    setPalette(palette);
+    // The style would shade the face; a face colour is painted flat, as it was chosen.
+    const QColor pressed = colour.darker(115);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
+                                 " border-radius: 2px; }"
+                                 " QPushButton:pressed { background-color: %3; }"
+                                 " QPushButton:focus { border-color: %4; }")
+                      .arg(colour.name(), palette().color(QPalette::Dark).name(), pressed.name(),
+                           palette().color(QPalette::Highlight).name()));
 }
 
 } // namespace forms

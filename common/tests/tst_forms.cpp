@@ -118,6 +118,7 @@ private slots:
     void labelLeftIsNeverClamped_data();
     void labelLeftIsNeverClamped();
     void buttonCaptionShowsAtOnce();
+    void buttonFaceIsPaintedInItsBackColour();
     void fontSizesAreTakenAt96Dpi_data();
     void fontSizesAreTakenAt96Dpi();
     void namedFontsFallBack_data();
@@ -133,6 +134,8 @@ private slots:
     void listIndexOutsideTheListThrows_data();
     void listIndexOutsideTheListThrows();
     void selectedRowIsScrolledIntoView();
+    void listRowsFollowTheFontSize_data();
+    void listRowsFollowTheFontSize();
     void textBoxShowsTheStartOfAProgramSetText();
     void promptReturnsTypedTextOrCancel_data();
     void promptReturnsTypedTextOrCancel();
@@ -253,6 +256,19 @@ void FormsTest::buttonCaptionShowsAtOnce()
     QCOMPARE(form.button->text(), QStringLiteral("继续"));
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
+}
+
+void FormsTest::buttonFaceIsPaintedInItsBackColour()
+{
+    SampleForm form;
+    const QColor face(192, 255, 255);
+    form.button->SetBackColor(face);
+    showAndWait(form);
+    const WindowProbe probe(form);
+    // The face, away from the caption in the middle.
+    QCOMPARE(probe.colourAt(QPoint(3060, 360)), face);
+    QCOMPARE(probe.colourAt(QPoint(4140, 690)), face);
+    QVERIFY(probe.countColour(QRect(3000, 300, 1200, 450), face) > 80 * 30 / 2);
 }
 
 void FormsTest::fontSizesAreTakenAt96Dpi_data()
@@ -457,6 +473,30 @@ void FormsTest::selectedRowIsScrolledIntoView()
     form.list->SetSelected(2, true);
     QCoreApplication::processEvents();
     QVERIFY(shown.contains(form.list->visualItemRect(form.list->item(2))));
+}
+
+void FormsTest::listRowsFollowTheFontSize_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("rowHeight");
+    QTest::newRow("trace listing") << 15.75 << 1.0 << 25;
+    QTest::newRow("trace listing at 200 %") << 15.75 << 2.0 << 50;
+    QTest::newRow("default font") << 9.0 << 1.0 << 14;
+}
+
+void FormsTest::listRowsFollowTheFontSize()
+{
+    QFETCH(double, points);
+    QFETCH(double, zoom);
+    QFETCH(int, rowHeight);
+    Form form(QStringLiteral("list"), QSize(7845, 3900), FontSpec(QStringLiteral("宋体"), points));
+    auto *list = new ListBox(form, QRectF(2160, 120, 5535, 3210));
+    for (int row = 0; row < 11; ++row)
+        list->AddItem(QStringLiteral("  Text1.Text = x"));
+    form.setZoom(zoom);
+    showAndWait(form);
+    QCOMPARE(list->visualItemRect(list->item(0)).height(), rowHeight);
 }
 
 void FormsTest::textBoxShowsTheStartOfAProgramSetText()
