@@ -2,6 +2,7 @@
 #include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
+#include "formtesting.h"
 #include "label.h"
 #include "listbox.h"
 #include "picturebox.h"
@@ -84,22 +85,9 @@ private:
     QColor colour_;
 };
 
-void showAndWait(QWidget &window)
-{
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
 QPoint pixelsOf(const Form &form, QPoint twips)
 {
     return form.scale().toPixels(QPointF(twips));
-}
-
-// A click as the window system delivers it: to whatever is at that point of the window, and not
-// at all while a modal window blocks it.
-void clickAt(Form &form, QPoint twips)
-{
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, pixelsOf(form, twips));
 }
 
 } // namespace
@@ -153,7 +141,7 @@ void FormsTest::loadRunsOnceBeforeFirstShow()
 {
     SampleForm form;
     QCOMPARE(form.loads, 0);
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QCOMPARE(form.loads, 1);
     QVERIFY(form.controlsExistedAtLoad);
     QVERIFY(!form.shownAtLoad);
@@ -171,7 +159,7 @@ void FormsTest::visibleIsTheControlsOwnFlag()
     form.picture->SetVisible(false);
     form.picture->SetVisible(!form.picture->Visible());
     QVERIFY(form.picture->Visible());
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QVERIFY(!form.label->isVisible());
     QVERIFY(form.picture->isVisible());
 }
@@ -197,7 +185,7 @@ void FormsTest::windowClickOnlyOnItsOwnSurface()
     QFETCH(int, windowClicks);
     SampleForm form;
     form.label->SetVisible(!hideLabel);
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QSignalSpy clicks(&form, &Form::Click);
     clickAt(form, twips);
     QCOMPARE(clicks.count(), windowClicks);
@@ -249,7 +237,7 @@ void FormsTest::labelLeftIsNeverClamped()
 void FormsTest::buttonCaptionShowsAtOnce()
 {
     SampleForm form;
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QSignalSpy clicks(form.button, &CommandButton::Click);
     form.button->SetCaption(QStringLiteral("继续"));
     QCOMPARE(form.button->Caption(), QStringLiteral("继续"));
@@ -263,7 +251,7 @@ void FormsTest::buttonFaceIsPaintedInItsBackColour()
     SampleForm form;
     const QColor face(192, 255, 255);
     form.button->SetBackColor(face);
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
     // The face, away from the caption in the middle.
     QCOMPARE(probe.colourAt(QPoint(3060, 360)), face);
@@ -333,7 +321,7 @@ void FormsTest::pictureIsUnscaledAndClipped()
     new PictureBox(form, QRectF(300, 300, 1500, 1500),
                    std::make_shared<SolidPicture>(QSize(3000, 900), Red), Blue);
     form.setZoom(zoom);
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
     QCOMPARE(probe.image().size(), QSize(200, 200) * zoom);
     QCOMPARE(probe.colourAt(QPoint(315, 315)), Red);
@@ -352,7 +340,7 @@ void FormsTest::linesAreClippedToTheirContainer()
     auto *box = new PictureBox(form, QRectF(600, 600, 1500, 1500), nullptr, Green);
     box->addLine(Line(QPoint(0, 750), QPoint(3000, 750), Blue, 4));
     box->addLine(Line(QPoint(2000, 2000), QPoint(2500, 2500), Red, 3));
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
     QCOMPARE(probe.colourAt(QPoint(1500, 1350)), Blue);
     QCOMPARE(probe.colourAt(QPoint(2250, 1350)), Green);
@@ -366,7 +354,7 @@ void FormsTest::lineWidthIsInPixels()
     form.SetBackColor(Green);
     const QColor connector(128, 128, 255);
     form.addLine(Line(QPoint(1500, 300), QPoint(1500, 2700), connector, 5));
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
     // One row of pixels across the line: five of them in its colour.
     QCOMPARE(probe.countColour(QRect(0, 1500, 3000, 15), connector), 5);
@@ -465,7 +453,7 @@ void FormsTest::selectedRowIsScrolledIntoView()
     SampleForm form;
     for (int row = 0; row < 40; ++row)
         form.list->AddItem(QString::number(row));
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     form.list->SetSelected(35, true);
     QCoreApplication::processEvents();
     const QRect shown = form.list->viewport()->rect();
@@ -495,14 +483,14 @@ void FormsTest::listRowsFollowTheFontSize()
     for (int row = 0; row < 11; ++row)
         list->AddItem(QStringLiteral("  Text1.Text = x"));
     form.setZoom(zoom);
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QCOMPARE(list->visualItemRect(list->item(0)).height(), rowHeight);
 }
 
 void FormsTest::textBoxShowsTheStartOfAProgramSetText()
 {
     SampleForm form;
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     form.text->setFocus();
     const QString longText = QStringLiteral("1.41421356237309504880168872420969807856967187537694");
     form.text->SetText(longText);
@@ -530,7 +518,7 @@ void FormsTest::promptReturnsTypedTextOrCancel()
     QFETCH(bool, ok);
     QFETCH(QString, text);
     SampleForm form;
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QString shownPrompt;
     QString shownTitle;
     QTimer::singleShot(0, this, [&] {
@@ -556,7 +544,7 @@ void FormsTest::promptReturnsTypedTextOrCancel()
 void FormsTest::windowGetsNoInputWhilePromptIsOpen()
 {
     SampleForm form;
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     QSignalSpy buttonClicks(form.button, &CommandButton::Click);
     QSignalSpy windowClicks(&form, &Form::Click);
     bool promptWasOpen = false;
@@ -623,12 +611,9 @@ void FormsTest::keysZoomTheWindow()
     QFETCH(QList<int>, keys);
     QFETCH(double, zoom);
     SampleForm form;
-    showAndWait(form);
-    // Keys go to the active window; without a window manager nobody else activates it.
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(showAndWait(form));
     for (const int key : keys)
-        QTest::keyClick(&form, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(pressZoomKey(form, Qt::Key(key)));
     QCOMPARE(form.zoom(), zoom);
     QCOMPARE(form.size(), QSize(400, 300) * zoom);
     QCOMPARE(form.button->geometry(), QRect(QPoint(200, 20) * zoom, QSize(80, 30) * zoom));
@@ -647,7 +632,7 @@ void FormsTest::wheelWithCtrlZooms()
     SampleForm form;
     for (int row = 0; row < 40; ++row)
         form.list->AddItem(QString::number(row));
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
         QWidget *target = form.childAt(pixelsOf(form, twips));
         if (!target)
@@ -670,7 +655,7 @@ void FormsTest::wheelWithCtrlZooms()
 void FormsTest::zoomKeepsTwipsAndTopLeft()
 {
     SampleForm form;
-    showAndWait(form);
+    QVERIFY(showAndWait(form));
     const QPoint topLeft = form.pos();
     form.label->SetLeft(615);
     form.setZoom(1.5);

@@ -1,0 +1,35 @@
+#include "formtesting.h"
+
+#include "form.h"
+
+#include <QTest>
+
+namespace forms {
+
+bool showAndWait(Form &window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+bool activateAndWait(Form &window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void clickAt(Form &window, QPointF twips)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      window.scale().toPixels(twips));
+}
+
+bool pressZoomKey(Form &window, Qt::Key key)
+{
+    if (!activateAndWait(window))
+        return false;
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+    return true;
+}
+
+} // namespace forms

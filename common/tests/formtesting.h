@@ -1,0 +1,26 @@
+// What the tests of every window do with it as a person would: open it, click it at a place
+// given in twips, and press its zoom keys.
+#pragma once
+
+#include <QPointF>
+#include <Qt>
+
+namespace forms {
+
+class Form;
+
+// Shows the window and waits until it is on screen; false if it never gets there.
+[[nodiscard]] bool showAndWait(Form &window);
+
+// Makes the window the active one and waits for that; false if it never becomes active. Keys go
+// to the active window, and without a window manager nobody else activates it.
+[[nodiscard]] bool activateAndWait(Form &window);
+
+// A left click as the window system delivers it: to whatever lies at that point of the window,
+// and not at all while a modal window blocks it.
+void clickAt(Form &window, QPointF twips);
+
+// Ctrl with the key, pressed on the active window; false if the window could not be activated.
+[[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key);
+
+} // namespace forms
