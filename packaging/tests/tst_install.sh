@@ -50,7 +50,8 @@ is_chinese() {
     LC_ALL=C.UTF-8 grep -qP '\p{Han}' <<<"$1"
 }
 
-# window_shown PID PROGRAM CAPTION: the program's own window with that caption is on the X display.
+# window_shown PID PROGRAM CAPTION: the window of process PID, of class PROGRAM and with that
+# caption, is on the X display.
 window_shown() {
     local id
     for id in $(xwininfo -root -tree | grep -F "\"$3\": (\"$2\" \"$2\")" | awk '{ print $1 }'); do
@@ -79,6 +80,9 @@ for program in "${programs[@]}"; do
     [ "$(value "$entry" Name)" = "$program" ] || fail "$entry is not named $program"
     [ "$(value "$entry" Type)" = Application ] || fail "$entry is not an application"
     [ "$(value "$entry" Terminal)" = false ] || fail "$entry asks for a terminal"
+    # The window's class is the program's name; the entry says so, for the dock to match them.
+    [ "$(value "$entry" StartupWMClass)" = "$program" ] ||
+        fail "$entry does not name the class $program of its window"
     [[ ";$(value "$entry" Categories)" == *";Education;"* ]] ||
         fail "$entry is not in the Education category"
     is_chinese "$(value "$entry" GenericName)" || fail "$entry has no Chinese GenericName"
