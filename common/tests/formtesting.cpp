@@ -24,11 +24,12 @@ void clickAt(Form &window, QPointF twips)
                       window.scale().toPixels(twips));
 }
 
-bool pressZoomKey(Form &window, Qt::Key key)
+bool pressZoomKey(Form &window, Qt::Key key, int times)
 {
     if (!activateAndWait(window))
         return false;
-    QTest::keyClick(&window, key, Qt::ControlModifier);
+    for (int press = 0; press < times; ++press)
+        QTest::keyClick(&window, key, Qt::ControlModifier);
     return true;
 }
 

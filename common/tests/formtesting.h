@@ -20,7 +20,8 @@ class Form;
 // and not at all while a modal window blocks it.
 void clickAt(Form &window, QPointF twips);
 
-// Ctrl with the key, pressed on the active window; false if the window could not be activated.
-[[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key);
+// Ctrl with the key, pressed on the active window the given number of times; false if the
+// window could not be activated.
+[[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
 
 } // namespace forms

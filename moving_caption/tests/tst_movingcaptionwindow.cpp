@@ -1,11 +1,15 @@
 // Pelido on real widgets: "右移" moves the caption right, a click on the window's own surface
-// moves it left, without bound, and the window clips what has left it.
+// moves it left, without bound, and the window clips what has left it; at any zoom.
 #include "commandbutton.h"
 #include "demotest.h"
+#include "formtesting.h"
 #include "label.h"
 #include "movingcaptionwindow.h"
 #include "windowprobe.h"
 
+using forms::clickAt;
+using forms::pressZoomKey;
+using forms::showAndWait;
 using forms::WindowProbe;
 
 namespace {
@@ -27,19 +31,6 @@ forms::Label *caption(MovingCaptionWindow &window)
 forms::CommandButton *moveRight(MovingCaptionWindow &window)
 {
     return window.findChild<forms::CommandButton *>(QStringLiteral("Command1"));
-}
-
-void showAndWait(MovingCaptionWindow &window)
-{
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
-// A click as the window system delivers it: to whatever lies at that point of the window.
-void clickAt(MovingCaptionWindow &window, QPointF twips)
-{
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      window.scale().toPixels(twips));
 }
 
 QPointF centreOf(const forms::Control *control)
@@ -149,7 +140,7 @@ void MovingCaptionWindowTest::clicksMoveTheCaption()
     QFETCH(float, left);
     QFETCH(int, pixelLeft);
     MovingCaptionWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     click(window, clicks);
     QCOMPARE(caption(window)->Left(), left);
     QCOMPARE(caption(window)->x(), pixelLeft);
@@ -158,7 +149,7 @@ void MovingCaptionWindowTest::clicksMoveTheCaption()
 void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
 {
     MovingCaptionWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     const int whole = textPixels(window, caption(window)->twipsGeometry().toRect());
     QVERIFY(whole > 0);
 
@@ -174,7 +165,7 @@ void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
 void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack()
 {
     MovingCaptionWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     const QImage atStart = captionRowImage(window);
     QVERIFY(textPixels(window, CaptionRow) > 0);
 
