@@ -75,7 +75,11 @@ private slots:
     void controlsAsDescribed();
     void clicksMoveTheCaption_data();
     void clicksMoveTheCaption();
+    void aStepIsTenPixelsAt150Percent_data();
+    void aStepIsTenPixelsAt150Percent();
+    void captionIsCutOffAtTheLeftEdge_data();
     void captionIsCutOffAtTheLeftEdge();
+    void captionLeavesTheWindowAndComesBack_data();
     void captionLeavesTheWindowAndComesBack();
 };
 
@@ -116,40 +120,97 @@ void MovingCaptionWindowTest::controlsAsDescribed()
 
 void MovingCaptionWindowTest::clicksMoveTheCaption_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<float>("left");
     QTest::addColumn<int>("pixelLeft");
-    QTest::newRow("no click") << "" << 615.0f << 41;
-    QTest::newRow("right") << "R" << 715.0f << 48;
-    QTest::newRow("right, then back") << "RW" << 615.0f << 41;
-    QTest::newRow("left") << "W" << 515.0f << 34;
-    QTest::newRow("seven to the left") << "WWWWWWW" << -85.0f << -6;
-    QTest::newRow("caption is not the window") << "C" << 615.0f << 41;
-    QTest::newRow("caption after moving right") << "RC" << 715.0f << 48;
-    QTest::newRow("caption when cut off") << "WWWWWWWC" << -85.0f << -6;
-    QTest::newRow("button twice") << "RR" << 815.0f << 54;
+    QTest::newRow("no click") << 1.0 << "" << 615.0f << 41;
+    QTest::newRow("right") << 1.0 << "R" << 715.0f << 48;
+    QTest::newRow("right, then back") << 1.0 << "RW" << 615.0f << 41;
+    QTest::newRow("left") << 1.0 << "W" << 515.0f << 34;
+    QTest::newRow("seven to the left") << 1.0 << "WWWWWWW" << -85.0f << -6;
+    QTest::newRow("caption is not the window") << 1.0 << "C" << 615.0f << 41;
+    QTest::newRow("caption after moving right") << 1.0 << "RC" << 715.0f << 48;
+    QTest::newRow("caption when cut off") << 1.0 << "WWWWWWWC" << -85.0f << -6;
+    QTest::newRow("button twice") << 1.0 << "RR" << 815.0f << 54;
     QTest::newRow("far right and back")
-        << QString(100, QLatin1Char('R')) + QString(100, QLatin1Char('W')) << 615.0f << 41;
+        << 1.0 << QString(100, QLatin1Char('R')) + QString(100, QLatin1Char('W')) << 615.0f << 41;
     QTest::newRow("far left and back")
-        << QString(100, QLatin1Char('W')) + QString(100, QLatin1Char('R')) << 615.0f << 41;
+        << 1.0 << QString(100, QLatin1Char('W')) + QString(100, QLatin1Char('R')) << 615.0f << 41;
+    // Zoomed, the clicks land where the controls are drawn and Left stays in twips.
+    QTest::newRow("no click at 150 %") << 1.5 << "" << 615.0f << 62;
+    QTest::newRow("right at 150 %") << 1.5 << "R" << 715.0f << 72;
+    QTest::newRow("right, then back at 150 %") << 1.5 << "RW" << 615.0f << 62;
+    QTest::newRow("left at 150 %") << 1.5 << "W" << 515.0f << 52;
+    QTest::newRow("caption is not the window at 150 %") << 1.5 << "C" << 615.0f << 62;
+    QTest::newRow("seven to the left at 200 %") << 2.0 << "WWWWWWW" << -85.0f << -11;
+    QTest::newRow("caption when cut off at 200 %") << 2.0 << "WWWWWWWC" << -85.0f << -11;
+    QTest::newRow("far right and back at 300 %")
+        << 3.0 << QString(100, QLatin1Char('R')) + QString(100, QLatin1Char('W')) << 615.0f << 123;
 }
 
 void MovingCaptionWindowTest::clicksMoveTheCaption()
 {
+    QFETCH(double, zoom);
     QFETCH(QString, clicks);
     QFETCH(float, left);
     QFETCH(int, pixelLeft);
     MovingCaptionWindow window;
     QVERIFY(showAndWait(window));
+    window.setZoom(zoom);
+    QCOMPARE(caption(window)->Left(), 615.0f);
     click(window, clicks);
     QCOMPARE(caption(window)->Left(), left);
     QCOMPARE(caption(window)->x(), pixelLeft);
 }
 
-void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
+void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent_data()
 {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<int>("pixelShift");
+    QTest::newRow("右移") << "R" << 715.0f << 10;
+    QTest::newRow("window") << "W" << 515.0f << -10;
+}
+
+// 100 twips are 10 pixels at 150 %: the caption is drawn just as before, 10 pixels further on.
+void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent()
+{
+    QFETCH(QString, clicks);
+    QFETCH(float, left);
+    QFETCH(int, pixelShift);
     MovingCaptionWindow window;
     QVERIFY(showAndWait(window));
+    QVERIFY(pressZoomKey(window, Qt::Key_Plus, 2));
+    QCOMPARE(window.zoom(), 1.5);
+    QCOMPARE(caption(window)->Left(), 615.0f);
+    const QRect before = caption(window)->geometry();
+    const QImage drawnBefore = WindowProbe(window).image().copy(before);
+
+    click(window, clicks);
+    QCOMPARE(caption(window)->Left(), left);
+    const QRect after = before.translated(pixelShift, 0);
+    QCOMPARE(caption(window)->geometry(), after);
+    QTRY_COMPARE(WindowProbe(window).image().copy(after), drawnBefore);
+}
+
+void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge_data()
+{
+    QTest::addColumn<int>("zoomInPresses");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 0 << 1.0;
+    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0;
+}
+
+void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
+{
+    QFETCH(int, zoomInPresses);
+    QFETCH(double, zoom);
+    MovingCaptionWindow window;
+    QVERIFY(showAndWait(window));
+    QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
+    QCOMPARE(window.zoom(), zoom);
+    QCOMPARE(WindowProbe(window).image().size(), QSize(247, 97) * zoom);
     const int whole = textPixels(window, caption(window)->twipsGeometry().toRect());
     QVERIFY(whole > 0);
 
@@ -162,10 +223,19 @@ void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
     QVERIFY2(shown < whole, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(whole)));
 }
 
+void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
 void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack()
 {
+    QFETCH(double, zoom);
     MovingCaptionWindow window;
     QVERIFY(showAndWait(window));
+    window.setZoom(zoom);
     const QImage atStart = captionRowImage(window);
     QVERIFY(textPixels(window, CaptionRow) > 0);
 
