@@ -1,7 +1,8 @@
 // Mossan on real widgets: the window as described, the hidden value that "表示" reveals, and the
-// tool tips that name the mantissa and the exponent.
+// tool tips that name the mantissa and the exponent; at 100 % and zoomed.
 #include "commandbutton.h"
 #include "demotest.h"
+#include "formtesting.h"
 #include "label.h"
 #include "notationwindow.h"
 #include "windowprobe.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QToolTip>
 
+using forms::showAndWait;
 using forms::WindowProbe;
 
 namespace {
@@ -23,19 +25,11 @@ template <typename ControlType> ControlType *control(NotationWindow &window, con
     return window.findChild<ControlType *>(QString::fromLatin1(name));
 }
 
-void showAndWait(NotationWindow &window)
-{
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
 // A click on "表示" as the window system delivers it: at the button's place in the window.
 void clickShow(NotationWindow &window)
 {
-    const QPointF centre =
-        control<forms::CommandButton>(window, "Command1")->twipsGeometry().center();
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      window.scale().toPixels(centre));
+    forms::clickAt(window,
+                   control<forms::CommandButton>(window, "Command1")->twipsGeometry().center());
 }
 
 int textPixelsOfTheValue(NotationWindow &window)
@@ -150,7 +144,7 @@ void NotationWindowTest::valueIsHiddenUntilShowIsClicked()
 void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
 {
     NotationWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     QCOMPARE(textPixelsOfTheValue(window), 0);
     clickShow(window);
     QTRY_VERIFY(textPixelsOfTheValue(window) > 0);
@@ -159,7 +153,7 @@ void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
 void NotationWindowTest::secondClickChangesNothing()
 {
     NotationWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     clickShow(window);
     const QImage afterFirst = WindowProbe(window).image();
     QVERIFY(textPixelsOfTheValue(window) > 0);
@@ -183,7 +177,7 @@ void NotationWindowTest::toolTipsNameTheParts()
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
     NotationWindow window;
-    showAndWait(window);
+    QVERIFY(showAndWait(window));
     auto *label = window.findChild<forms::Label *>(name);
     QVERIFY(label);
     const QPoint centre = label->rect().center();
