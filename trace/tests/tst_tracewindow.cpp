@@ -3,6 +3,7 @@
 // modal prompt, and what the window looks like.
 #include "commandbutton.h"
 #include "demotest.h"
+#include "formtesting.h"
 #include "label.h"
 #include "listbox.h"
 #include "scriptedprompt.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+using forms::showAndWait;
 using forms::WindowProbe;
 
 namespace {
@@ -59,8 +61,7 @@ public:
     {
         for (const QString &reply : replies)
             prompt->answer(reply);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!showAndWait(window))
             return false;
         click("Command1");
         return true;
@@ -88,12 +89,6 @@ public:
         return rows;
     }
 };
-
-bool showAndWait(QWidget &window)
-{
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
 
 // Every row the list highlights, in order, including the last row that is highlighted only while
 // the last tick waits.
@@ -128,17 +123,6 @@ void postClick(QWidget *button)
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-// A click as a person makes it, delivered through the window, so that a modal dialog can block
-// it; a click sent to the widget itself would pass any dialog by.
-void clickThroughTheWindowSystem(QWidget *target, QPoint at = {})
-{
-    QWidget *window = target->window();
-    if (at.isNull())
-        at = target->rect().center();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapTo(window, at));
-}
-
 // A rectangle of the window in pixels, as twips for the probe.
 QRect twipsOf(const forms::Form &window, const QRect &pixels)
 {
@@ -147,11 +131,24 @@ QRect twipsOf(const forms::Form &window, const QRect &pixels)
         .toRect();
 }
 
-QRect rowInWindow(Trace &trace, int row)
+QRect rowInWindow(forms::ListBox *list, int row)
 {
-    forms::ListBox *list = trace.list();
     const QRect inViewport = list->visualItemRect(list->item(row));
-    return QRect(list->viewport()->mapTo(&trace.window, inViewport.topLeft()), inViewport.size());
+    return QRect(list->viewport()->mapTo(list->form(), inViewport.topLeft()), inViewport.size());
+}
+
+// Clicks as a person makes them, delivered through the window, so that a modal dialog can block
+// them; a click sent to the widget itself would pass any dialog by.
+void clickThroughTheWindowSystem(forms::CommandButton *button)
+{
+    forms::clickAt(*button->form(), button->twipsGeometry().center());
+}
+
+void clickThroughTheWindowSystem(forms::ListBox *list, int row)
+{
+    forms::Form &window = *list->form();
+    forms::clickAt(window,
+                   QPointF(rowInWindow(list, row).center()) / window.scale().pixelsPerTwip());
 }
 
 } // namespace
@@ -574,8 +571,7 @@ void TraceWindowTest::promptIsModal()
         intervalsWhileOpen << timer2->Interval();
         clickThroughTheWindowSystem(command1);
         clickThroughTheWindowSystem(command3);
-        clickThroughTheWindowSystem(list1->viewport(),
-                                    list1->visualItemRect(list1->item(5)).center());
+        clickThroughTheWindowSystem(list1, 5);
         selectedWhileOpen << list1->currentRow();
         QTest::keyClicks(edit, typed[labels.size() - 1]);
         dialog->accept();
@@ -604,7 +600,7 @@ void TraceWindowTest::promptIsModal()
     // With the prompt closed the same clicks reach the window again.
     clickThroughTheWindowSystem(command3);
     QCOMPARE(command3->Caption(), QStringLiteral("继续"));
-    clickThroughTheWindowSystem(list1->viewport(), list1->visualItemRect(list1->item(5)).center());
+    clickThroughTheWindowSystem(list1, 5);
     QCOMPARE(list1->currentRow(), 5);
 }
 
@@ -646,9 +642,10 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     // The highlight fills the row that is highlighted, and not its neighbours.
     const QColor highlight = trace.list()->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](int row) {
-        return probe.countColour(twipsOf(trace.window, rowInWindow(trace, row)), highlight, 8);
+        return probe.countColour(twipsOf(trace.window, rowInWindow(trace.list(), row)), highlight,
+                                 8);
     };
-    const QRect rowPixels = rowInWindow(trace, highlightedRow);
+    const QRect rowPixels = rowInWindow(trace.list(), highlightedRow);
     QVERIFY2(highlightIn(highlightedRow) > rowPixels.width() * rowPixels.height() / 2,
              qPrintable(QString::number(highlightIn(highlightedRow))));
     QCOMPARE(highlightIn(highlightedRow - 1), 0);
@@ -675,8 +672,7 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
     QVERIFY(showAndWait(trace.window));
     auto *text2 = trace.control<forms::TextBox>("Text2");
     if (focused) {
-        trace.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&trace.window));
+        QVERIFY(forms::activateAndWait(trace.window));
         text2->setFocus();
         QTRY_VERIFY(text2->hasFocus());
     }
