@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QToolTip>
 
+using forms::pressZoomKey;
 using forms::showAndWait;
 using forms::WindowProbe;
 
@@ -62,11 +63,14 @@ class NotationWindowTest : public QObject
 
 private slots:
     void cleanup();
+    void windowAsDescribed_data();
     void windowAsDescribed();
     void controlsAsDescribed_data();
     void controlsAsDescribed();
     void valueIsHiddenUntilShowIsClicked();
+    void valueIsDrawnOnlyAfterTheClick_data();
     void valueIsDrawnOnlyAfterTheClick();
+    void secondClickChangesNothing_data();
     void secondClickChangesNothing();
     void toolTipsNameTheParts_data();
     void toolTipsNameTheParts();
@@ -77,47 +81,80 @@ void NotationWindowTest::cleanup()
     QToolTip::hideText();
 }
 
+void NotationWindowTest::windowAsDescribed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("clientPixels");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("100 %") << 1.0 << QSize(312, 213) << 29;
+    QTest::newRow("200 %") << 2.0 << QSize(624, 426) << 58;
+}
+
 void NotationWindowTest::windowAsDescribed()
 {
+    QFETCH(double, zoom);
+    QFETCH(QSize, clientPixels);
+    QFETCH(int, fontPixels);
     NotationWindow window;
+    window.setZoom(zoom);
     QCOMPARE(window.Caption(), QStringLiteral("Mossan"));
     QCOMPARE(window.clientTwips(), QSize(4680, 3195));
-    QCOMPARE(window.size(), QSize(312, 213));
+    QCOMPARE(window.size(), clientPixels);
     QCOMPARE(window.font().family(), QStringLiteral("宋体"));
-    QCOMPARE(window.font().pixelSize(), 29);
+    QCOMPARE(window.font().pixelSize(), fontPixels);
 }
 
 void NotationWindowTest::controlsAsDescribed_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("mantissa") << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615)
-                              << "尾数";
-    QTest::newRow("exponent") << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615)
-                              << "指数";
-    QTest::newRow("value") << QStringLiteral("Label3") << "1230" << QRectF(360, 2400, 1095, 495)
-                           << "";
-    QTest::newRow("show button") << QStringLiteral("Command1") << "表示"
-                                 << QRectF(2040, 1560, 1815, 495) << "";
+    QTest::addColumn<int>("fontPixels");
+    // The four controls at 100 % and again at 200 %.
+    struct Zoom
+    {
+        double zoom;
+        int fontPixels;
+    };
+    for (const Zoom &at : {Zoom{1.0, 29}, Zoom{2.0, 58}}) {
+        const auto row = [&at](const char *name) -> QTestData & {
+            return QTest::addRow("%s at %d %%", name, qRound(at.zoom * 100)) << at.zoom;
+        };
+        row("mantissa") << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615)
+                        << "尾数" << at.fontPixels;
+        row("exponent") << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615) << "指数"
+                        << at.fontPixels;
+        row("value") << QStringLiteral("Label3") << "1230" << QRectF(360, 2400, 1095, 495) << ""
+                     << at.fontPixels;
+        row("show button") << QStringLiteral("Command1") << "表示" << QRectF(2040, 1560, 1815, 495)
+                           << "" << at.fontPixels;
+    }
 }
 
 void NotationWindowTest::controlsAsDescribed()
 {
+    QFETCH(double, zoom);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRectF, twips);
     QFETCH(QString, toolTip);
+    QFETCH(int, fontPixels);
     NotationWindow window;
+    window.setZoom(zoom);
     auto *widget = window.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), caption);
+    // Twips stay as described; the pixels, 15 twips each at 100 %, grow with the zoom.
     QCOMPARE(dynamic_cast<forms::Control &>(*widget).twipsGeometry(), twips);
+    const double pixelsPerTwip = zoom / 15;
+    QCOMPARE(widget->geometry(),
+             QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect());
     QCOMPARE(widget->toolTip(), toolTip);
     // Every control shows the window's font.
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(widget->font().pixelSize(), 29);
+    QCOMPARE(widget->font().pixelSize(), fontPixels);
 }
 
 void NotationWindowTest::valueIsHiddenUntilShowIsClicked()
@@ -141,19 +178,41 @@ void NotationWindowTest::valueIsHiddenUntilShowIsClicked()
     QVERIFY(value->isVisible());
 }
 
+void NotationWindowTest::valueIsDrawnOnlyAfterTheClick_data()
+{
+    QTest::addColumn<int>("zoomInPresses");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 0 << 1.0;
+    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0;
+}
+
 void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
 {
+    QFETCH(int, zoomInPresses);
+    QFETCH(double, zoom);
     NotationWindow window;
     QVERIFY(showAndWait(window));
+    QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
+    QCOMPARE(window.zoom(), zoom);
+    QCOMPARE(WindowProbe(window).image().size(), QSize(312, 213) * zoom);
     QCOMPARE(textPixelsOfTheValue(window), 0);
     clickShow(window);
     QTRY_VERIFY(textPixelsOfTheValue(window) > 0);
 }
 
+void NotationWindowTest::secondClickChangesNothing_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
 void NotationWindowTest::secondClickChangesNothing()
 {
+    QFETCH(double, zoom);
     NotationWindow window;
     QVERIFY(showAndWait(window));
+    window.setZoom(zoom);
     clickShow(window);
     const QImage afterFirst = WindowProbe(window).image();
     QVERIFY(textPixelsOfTheValue(window) > 0);
