@@ -36,6 +36,24 @@ const QStringList OutcomeLabels = {"Label1", "Label2"};
 const QRect Label1Area(1080, 1320, 855, 375);
 const QRect Label2Area(4560, 1320, 1095, 495);
 
+// The zooms at which the look is checked: the probe points are twips, the same at every zoom.
+struct Zoom
+{
+    double factor;
+    const char *percent;
+};
+constexpr Zoom LookedAtZooms[] = {{1.0, "100 %"}, {2.0, "200 %"}};
+
+// One row for each zoom, the zoom in the first column.
+template <typename... Values> void addAtEachZoom(const char *name, const Values &...values)
+{
+    for (const Zoom &zoom : LookedAtZooms) {
+        QTestData &row = QTest::addRow("%s at %s", name, zoom.percent);
+        row << zoom.factor;
+        (row << ... << values);
+    }
+}
+
 forms::Control &control(FlowchartWindow &window, const QString &name)
 {
     auto *control = dynamic_cast<forms::Control *>(window.findChild<QWidget *>(name));
@@ -274,6 +292,7 @@ private slots:
     void closingDuringStepEndsItPromptly();
     void openingLook_data();
     void openingLook();
+    void openingShowsNoLitColourAndNoOutcome_data();
     void openingShowsNoLitColourAndNoOutcome();
     void flashShowsTheLitPicture_data();
     void flashShowsTheLitPicture();
@@ -493,43 +512,59 @@ void FlowchartWindowTest::closingDuringStepEndsItPromptly()
 
 void FlowchartWindowTest::openingLook_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("start terminal face") << QPoint(2750, 620) << Yellow;
-    QTest::newRow("decision face") << QPoint(2400, 1855) << Yellow;
-    QTest::newRow("statement group 1 face") << QPoint(300, 2650) << Yellow;
-    QTest::newRow("statement group 2 face") << QPoint(5250, 2650) << Yellow;
-    QTest::newRow("end terminal face") << QPoint(2900, 4220) << Yellow;
-    QTest::newRow("arrow under the start terminal") << QPoint(3216, 1100) << ArrowBlue;
-    QTest::newRow("Line1 to the left of the decision") << QPoint(1500, 1830) << ConnectorColour;
-    QTest::newRow("Line2 down to statement group 1") << QPoint(840, 2000) << ConnectorColour;
-    QTest::newRow("Line8 to the right of the decision") << QPoint(5000, 1880) << ConnectorColour;
-    QTest::newRow("Line7 down to statement group 2") << QPoint(5760, 2100) << ConnectorColour;
-    QTest::newRow("Line10_0 below statement group 1") << QPoint(840, 3240) << ConnectorColour;
-    QTest::newRow("Line9 joining the branches") << QPoint(3000, 3480) << ConnectorColour;
-    QTest::newRow("Line10_2 down to the end terminal") << QPoint(3360, 3700) << ConnectorColour;
-    QTest::newRow("Line4 is clipped away by its container") << QPoint(5550, 3110) << Green;
-    QTest::newRow("the decision covers the end of Line1") << QPoint(2152, 1802) << Green;
-    QTest::newRow("Line8 starts at the decision's right tip")
-        << QPoint(4380, 1880) << ConnectorColour;
-    QTest::newRow("statement group 2 covers the bottom of its container")
-        << QPoint(5300, 2405) << IdleLight;
-    QTest::newRow("window between the figures") << QPoint(1500, 800) << Green;
+    addAtEachZoom("start terminal face", QPoint(2750, 620), Yellow);
+    addAtEachZoom("decision face", QPoint(2400, 1855), Yellow);
+    addAtEachZoom("statement group 1 face", QPoint(300, 2650), Yellow);
+    addAtEachZoom("statement group 2 face", QPoint(5250, 2650), Yellow);
+    addAtEachZoom("end terminal face", QPoint(2900, 4220), Yellow);
+    addAtEachZoom("arrow under the start terminal", QPoint(3216, 1100), ArrowBlue);
+    addAtEachZoom("Line1 to the left of the decision", QPoint(1500, 1830), ConnectorColour);
+    addAtEachZoom("Line2 down to statement group 1", QPoint(840, 2000), ConnectorColour);
+    addAtEachZoom("Line8 to the right of the decision", QPoint(5000, 1880), ConnectorColour);
+    addAtEachZoom("Line7 down to statement group 2", QPoint(5760, 2100), ConnectorColour);
+    addAtEachZoom("Line10_0 below statement group 1", QPoint(840, 3240), ConnectorColour);
+    addAtEachZoom("Line9 joining the branches", QPoint(3000, 3480), ConnectorColour);
+    addAtEachZoom("Line10_2 down to the end terminal", QPoint(3360, 3700), ConnectorColour);
+    addAtEachZoom("Line4 is clipped away by its container", QPoint(5550, 3110), Green);
+    addAtEachZoom("the decision covers the end of Line1", QPoint(2152, 1802), Green);
+    addAtEachZoom("Line8 starts at the decision's right tip", QPoint(4380, 1880), ConnectorColour);
+    addAtEachZoom("statement group 2 covers the bottom of its container", QPoint(5300, 2405),
+                  IdleLight);
+    addAtEachZoom("window between the figures", QPoint(1500, 800), Green);
 }
 
 void FlowchartWindowTest::openingLook()
 {
+    QFETCH(double, zoom);
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
+    window_->setZoom(zoom);
     const forms::WindowProbe probe(*window_);
     QCOMPARE(probe.colourAt(at), colour);
 }
 
+void FlowchartWindowTest::openingShowsNoLitColourAndNoOutcome_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("clientPixels");
+
+    QTest::newRow("at 100 %") << 1.0 << QSize(445, 346);
+    QTest::newRow("at 200 %, twice as large") << 2.0 << QSize(890, 692);
+}
+
 void FlowchartWindowTest::openingShowsNoLitColourAndNoOutcome()
 {
+    QFETCH(double, zoom);
+    QFETCH(QSize, clientPixels);
+
+    window_->setZoom(zoom);
     const forms::WindowProbe probe(*window_);
+    QCOMPARE(probe.image().size(), clientPixels);
     for (const QColor &lit : {LitLight, LitDark, LitFace})
         QCOMPARE(probe.countColour(lit, 8), 0);
     for (const QRect &area : {Label1Area, Label2Area}) {
@@ -540,34 +575,34 @@ void FlowchartWindowTest::openingShowsNoLitColourAndNoOutcome()
 
 void FlowchartWindowTest::flashShowsTheLitPicture_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<QString>("lit");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QColor>("litColour");
     QTest::addColumn<QColor>("restColour");
 
-    QTest::newRow("start terminal")
-        << 0 << "Picture2" << QRect(2700, 500, 150, 150) << LitFace << Yellow;
-    QTest::newRow("decision") << 1 << "Picture5" << QRect(2400, 1790, 150, 80) << LitFace << Yellow;
-    QTest::newRow("statement group 1")
-        << 2 << "Picture9" << QRect(250, 2550, 150, 150) << LitFace << Yellow;
-    QTest::newRow("statement group 2")
-        << 6 << "Picture11" << QRect(5200, 2550, 150, 150) << LitFace << Yellow;
-    QTest::newRow("end terminal") << 3 << "Picture13" << QRect(2850, 4150, 150, 150) << LitFace
-                                  << Yellow;
-    QTest::newRow("True") << 1 << "Label1" << Label1Area << Black << QColor();
-    QTest::newRow("False") << 5 << "Label2" << Label2Area << Black << QColor();
+    addAtEachZoom("start terminal", 0, "Picture2", QRect(2700, 500, 150, 150), LitFace, Yellow);
+    addAtEachZoom("decision", 1, "Picture5", QRect(2400, 1790, 150, 80), LitFace, Yellow);
+    addAtEachZoom("statement group 1", 2, "Picture9", QRect(250, 2550, 150, 150), LitFace, Yellow);
+    addAtEachZoom("statement group 2", 6, "Picture11", QRect(5200, 2550, 150, 150), LitFace,
+                  Yellow);
+    addAtEachZoom("end terminal", 3, "Picture13", QRect(2850, 4150, 150, 150), LitFace, Yellow);
+    addAtEachZoom("True", 1, "Label1", Label1Area, Black, QColor());
+    addAtEachZoom("False", 5, "Label2", Label2Area, Black, QColor());
 }
 
 // The grab is taken in the event pump right after the lit picture is first shown.
 void FlowchartWindowTest::flashShowsTheLitPicture()
 {
+    QFETCH(double, zoom);
     QFETCH(int, stepsBefore);
     QFETCH(QString, lit);
     QFETCH(QRect, area);
     QFETCH(QColor, litColour);
     QFETCH(QColor, restColour);
 
+    window_->setZoom(zoom);
     runSteps(stepsBefore);
     std::optional<forms::WindowProbe> midFlash;
     ChartRecorder recorder(*window_);
