@@ -22,6 +22,7 @@ namespace {
 const QColor Green(192, 255, 192);
 const QColor Yellow(255, 255, 0);
 const QColor IdleLight(255, 255, 102);
+const QColor IdleDark(153, 153, 0);
 const QColor LitLight(132, 163, 255);
 const QColor LitDark(30, 61, 153);
 const QColor LitFace(51, 102, 255);
@@ -74,6 +75,13 @@ forms::Timer *timer1(FlowchartWindow &window)
 void click(FlowchartWindow &window, const QString &name)
 {
     QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+// Keys go to the active window only, and without a window manager nobody else activates it.
+bool activateAndWait(FlowchartWindow &window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 // Queues a click as a person's click is queued while the window is busy.
@@ -296,6 +304,8 @@ private slots:
     void openingShowsNoLitColourAndNoOutcome();
     void flashShowsTheLitPicture_data();
     void flashShowsTheLitPicture();
+    void ctrlPlusThreeTimesDoublesTheWindowSharply_data();
+    void ctrlPlusThreeTimesDoublesTheWindowSharply();
 
 private:
     void runSteps(int steps);
@@ -624,6 +634,54 @@ void FlowchartWindowTest::flashShowsTheLitPicture()
         QVERIFY(midFlash->countColour(area, litColour, TextTolerance) > 0);
         QCOMPARE(afterFlash.countColour(area, litColour, TextTolerance), 0);
     }
+}
+
+void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply_data()
+{
+    QTest::addColumn<QPointF>("edge");
+    QTest::addColumn<QPointF>("inward");
+    QTest::addColumn<QColor>("outside");
+    QTest::addColumn<QColor>("inside");
+
+    QTest::newRow("left side of statement group 1")
+        << QPointF(180, 2650) << QPointF(1, 0) << IdleLight << Yellow;
+    QTest::newRow("right side of statement group 2")
+        << QPointF(6420, 2650) << QPointF(-1, 0) << IdleDark << Yellow;
+    QTest::newRow("top of the start terminal")
+        << QPointF(2800, 380) << QPointF(0, 1) << IdleLight << Yellow;
+    QTest::newRow("bottom of the end terminal")
+        << QPointF(2900, 4468) << QPointF(0, -1) << IdleDark << Yellow;
+    // Five pixels wide at 100 %, so its side lies 37.5 twips from its middle at every zoom.
+    QTest::newRow("top side of Line9")
+        << QPointF(3000, 3480 - 37.5) << QPointF(0, 1) << Green << ConnectorColour;
+}
+
+// Zoomed figures are drawn anew, not enlarged: a pixel and a half either side of where the edge
+// falls is clear of it whichever way the box's place rounds, which a blurred enlargement of the
+// look at 100 % would not be.
+void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply()
+{
+    QFETCH(QPointF, edge);
+    QFETCH(QPointF, inward);
+    QFETCH(QColor, outside);
+    QFETCH(QColor, inside);
+
+    const QPoint topLeft = window_->pos();
+    QVERIFY(activateAndWait(*window_));
+    for (const double zoom : {1.25, 1.5, 2.0}) {
+        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(window_->zoom(), zoom);
+    }
+
+    const forms::WindowProbe probe(*window_);
+    QCOMPARE(probe.image().size(), QSize(890, 692));
+    QCOMPARE(window_->pos(), topLeft);
+    const QPointF at = window_->scale().toPixelsF(edge);
+    const auto pixel = [&](QPointF p) {
+        return probe.image().pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
+    };
+    QCOMPARE(pixel(at - 1.5 * inward), outside);
+    QCOMPARE(pixel(at + 1.5 * inward), inside);
 }
 
 DEMO_TEST_MAIN(FlowchartWindowTest)
