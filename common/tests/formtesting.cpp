@@ -26,7 +26,7 @@ void clickAt(Form &window, QPointF twips)
 
 bool pressZoomKey(Form &window, Qt::Key key, int times)
 {
-    if (!activateAndWait(window))
+    if (times > 0 && !activateAndWait(window))
         return false;
     for (int press = 0; press < times; ++press)
         QTest::keyClick(&window, key, Qt::ControlModifier);

@@ -21,7 +21,7 @@ class Form;
 void clickAt(Form &window, QPointF twips);
 
 // Ctrl with the key, pressed on the active window the given number of times; false if the
-// window could not be activated.
+// window could not be activated. Pressing no key leaves the window as it is.
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
 
 } // namespace forms
