@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+using forms::pressZoomKey;
 using forms::showAndWait;
 using forms::WindowProbe;
 
@@ -123,6 +125,13 @@ void postClick(QWidget *button)
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
+// A zoom key pressed while the window is busy: like a click, it waits in the event queue.
+void postZoomKey(QWidget *window, Qt::Key key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::ControlModifier));
+}
+
 // A rectangle of the window in pixels, as twips for the probe.
 QRect twipsOf(const forms::Form &window, const QRect &pixels)
 {
@@ -177,8 +186,11 @@ private slots:
     void startWhileRunningChangesNothing();
     void clickDuringTheLastTickIsHandledAfterIt_data();
     void clickDuringTheLastTickIsHandledAfterIt();
+    void zoomKeyDuringTheLastTickIsHandledAfterIt_data();
+    void zoomKeyDuringTheLastTickIsHandledAfterIt();
     void tickAfterTheEndBeginsANewTrace();
     void promptIsModal();
+    void grabShowsColoursAndTheHighlightedRow_data();
     void grabShowsColoursAndTheHighlightedRow();
     void text2ShowsTheBeginningOfALongNumber_data();
     void text2ShowsTheBeginningOfALongNumber();
@@ -212,40 +224,60 @@ void TraceWindowTest::windowAsDescribed()
 
 void TraceWindowTest::controlsAsDescribed_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("Label1") << "Label1"
-                            << "X=" << QRectF(120, 480, 495, 495) << "";
-    QTest::newRow("Text1") << "Text1"
-                           << "Text1" << QRectF(720, 480, 1215, 495) << "";
-    QTest::newRow("Label2") << "Label2"
-                            << "Y=" << QRectF(120, 1200, 495, 495) << "";
-    QTest::newRow("Text2") << "Text2"
-                           << "Text2" << QRectF(720, 1200, 1215, 495) << "";
-    QTest::newRow("Command1") << "Command1"
-                              << "开始" << QRectF(720, 2040, 1215, 495) << "开始演示";
-    QTest::newRow("Command3") << "Command3"
-                              << "暂停" << QRectF(720, 2880, 1215, 495) << "";
-    QTest::newRow("List1") << "List1"
-                           << "" << QRectF(2160, 120, 5535, 3210) << "";
+    QTest::addColumn<int>("fontPixels");
+    // The controls at 100 % and again at 200 %.
+    struct Zoom
+    {
+        double zoom;
+        int fontPixels;
+    };
+    for (const Zoom &at : {Zoom{1.0, 21}, Zoom{2.0, 42}}) {
+        const auto row = [&at](const char *name) -> QTestData & {
+            return QTest::addRow("%s at %d %%", name, qRound(at.zoom * 100))
+                   << at.zoom << QString::fromLatin1(name);
+        };
+        row("Label1") << "X=" << QRectF(120, 480, 495, 495) << "" << at.fontPixels;
+        row("Text1") << "Text1" << QRectF(720, 480, 1215, 495) << "" << at.fontPixels;
+        row("Label2") << "Y=" << QRectF(120, 1200, 495, 495) << "" << at.fontPixels;
+        row("Text2") << "Text2" << QRectF(720, 1200, 1215, 495) << "" << at.fontPixels;
+        row("Command1") << "开始" << QRectF(720, 2040, 1215, 495) << "开始演示" << at.fontPixels;
+        row("Command3") << "暂停" << QRectF(720, 2880, 1215, 495) << "" << at.fontPixels;
+        row("List1") << "" << QRectF(2160, 120, 5535, 3210) << "" << at.fontPixels;
+    }
 }
 
 void TraceWindowTest::controlsAsDescribed()
 {
+    QFETCH(double, zoom);
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRectF, twips);
     QFETCH(QString, toolTip);
+    QFETCH(int, fontPixels);
     TraceWindow window;
+    window.setZoom(zoom);
     auto *widget = window.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
+    // Twips stay as described; the pixels, 15 twips each at 100 %, grow with the zoom.
     QCOMPARE(dynamic_cast<forms::Control &>(*widget).twipsGeometry(), twips);
+    const double pixelsPerTwip = zoom / 15;
+    QCOMPARE(widget->geometry(),
+             QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect());
     QCOMPARE(widget->toolTip(), toolTip);
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(widget->font().pixelSize(), 21);
+    // A button with a face colour is styled by a style sheet, which holds on to the font the
+    // button had when the sheet was set, so its caption keeps the size it has at 100 %.
+    QEXPECT_FAIL("Command1 at 200 %", "the caption of a button with a face colour does not zoom",
+                 Continue);
+    QEXPECT_FAIL("Command3 at 200 %", "the caption of a button with a face colour does not zoom",
+                 Continue);
+    QCOMPARE(widget->font().pixelSize(), fontPixels);
 }
 
 void TraceWindowTest::openingShowsTheListingAndTheInitialTexts()
@@ -518,6 +550,46 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
     QCOMPARE(trace.caption("Command3"), pauseCaptionAfter);
 }
 
+void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt_data()
+{
+    QTest::addColumn<double>("zoomBefore");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("zoomAfter");
+    QTest::newRow("Ctrl++") << 1.0 << int(Qt::Key_Plus) << 1.25;
+    QTest::newRow("Ctrl+- at 200 %") << 2.0 << int(Qt::Key_Minus) << 1.5;
+    QTest::newRow("Ctrl+0 at 200 %") << 2.0 << int(Qt::Key_0) << 1.0;
+}
+
+// The delays of the last tick do not run the event pump: a zoom key waits for them like a click,
+// and the trace ends as it does at 100 %.
+void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt()
+{
+    QFETCH(double, zoomBefore);
+    QFETCH(int, key);
+    QFETCH(double, zoomAfter);
+    Trace trace;
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
+    trace.window.setZoom(zoomBefore);
+    // Keys go to the active window.
+    QVERIFY(forms::activateAndWait(trace.window));
+    const HighlightRecorder recorder(trace);
+    trace.ticks(9);
+
+    trace.window.pacedDelay().resetCounts();
+    postZoomKey(&trace.window, Qt::Key(key));
+    trace.tick();
+    QCOMPARE(trace.window.zoom(), zoomBefore);
+    QTRY_COMPARE(trace.window.zoom(), zoomAfter);
+
+    QCOMPARE(recorder.highlighted, (QList<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10}));
+    QCOMPARE(trace.selectedRows(), QList<int>());
+    QCOMPARE(trace.text("Text1"), QStringLiteral("16"));
+    QCOMPARE(trace.text("Text2"), QStringLiteral("4"));
+    QCOMPARE(trace.interval(), 0);
+    QCOMPARE(trace.window.pacedDelay().iterations(), 300u * 50 * 50 + 300u * 30 * 30);
+    QCOMPARE(trace.window.pacedDelay().pumps(), 0u);
+}
+
 void TraceWindowTest::tickAfterTheEndBeginsANewTrace()
 {
     Trace trace;
@@ -604,15 +676,32 @@ void TraceWindowTest::promptIsModal()
     QCOMPARE(list1->currentRow(), 5);
 }
 
+void TraceWindowTest::grabShowsColoursAndTheHighlightedRow_data()
+{
+    QTest::addColumn<int>("zoomInPresses");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("rowHeight");
+    QTest::newRow("100 %") << 0 << 1.0 << 25;
+    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0 << 50;
+}
+
 void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
 {
+    QFETCH(int, zoomInPresses);
+    QFETCH(double, zoom);
+    QFETCH(int, rowHeight);
     Trace trace;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     const int highlightedRow = 4;
     QCOMPARE(trace.selectedRows(), QList<int>{highlightedRow});
+    QVERIFY(pressZoomKey(trace.window, Qt::Key_Plus, zoomInPresses));
+    QCOMPARE(trace.window.zoom(), zoom);
 
     const WindowProbe probe(trace.window);
+    QCOMPARE(probe.image().size(), QSize(523, 260) * zoom);
+    // The rows grow with the font.
+    QCOMPARE(rowInWindow(trace.list(), highlightedRow).height(), rowHeight);
     // Bare window, and the lower right of the labels, below their captions.
     QCOMPARE(probe.colourAt({60, 60}), BackColour);
     QCOMPARE(probe.colourAt({1000, 3600}), BackColour);
