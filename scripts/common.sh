@@ -4,7 +4,7 @@
 # The compiler and Qt, the CJK Song-style font the programs ask for as "宋体", and the serif that
 # stands in for "Times New Roman" with the same metrics.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
-# What the tests need beyond that: an X server of their own.
+# What the tests need beyond that: an X server of their own, and the checker of menu entries.
 TEST_PACKAGES=(xvfb desktop-file-utils)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
