@@ -8,6 +8,8 @@
 #include "timer.h"
 #include "windowprobe.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
@@ -84,6 +86,15 @@ bool activateAndWait(FlowchartWindow &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// Queues a key press as one typed while the window is busy.
+void postKey(FlowchartWindow &window, QKeyCombination key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QCoreApplication::postEvent(&window,
+                                    new QKeyEvent(type, key.key(), key.keyboardModifiers()));
+    }
+}
+
 // Queues a click as a person's click is queued while the window is busy.
 void postClick(FlowchartWindow &window, const QString &name)
 {
@@ -131,6 +142,7 @@ public:
     {
         lastIterations_ = window_.pacedDelay().iterations();
         runPumps_ = 0;
+        pumpsWatched_ = 0;
         watchingPumps_ = true;
         postMarker();
     }
@@ -166,6 +178,8 @@ public:
 
     QStringList trace;
     std::function<void(const QString &)> onShown;
+    // Called in each run of the event pump while pumps are watched, counted from 1.
+    std::function<void(int pump)> onPump;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -191,6 +205,8 @@ protected:
         notePump(now - lastIterations_);
         lastIterations_ = now;
         postMarker();
+        if (onPump)
+            onPump(++pumpsWatched_);
     }
 
 private:
@@ -235,6 +251,7 @@ private:
     std::uint64_t lastIterations_ = 0;
     std::uint64_t runK_ = 0;
     int runPumps_ = 0;
+    int pumpsWatched_ = 0;
 };
 
 QStringList flash2(const QString &idle, const QString &lit)
@@ -337,15 +354,35 @@ void FlowchartWindowTest::stepsOfTwoPasses_data()
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<int>("stepNoAfter");
     QTest::addColumn<int>("passNoAfter");
+    QTest::addColumn<double>("zoomBefore");
+    QTest::addColumn<QKeySequence>("zoomKeys");
+    QTest::addColumn<double>("zoomAfter");
 
-    QTest::newRow("pass 0 flashes the start terminal") << 0 << 1 << 0;
-    QTest::newRow("pass 0 flashes the decision, then True") << 1 << 2 << 0;
-    QTest::newRow("pass 0 flashes statement group 1") << 2 << 3 << 0;
-    QTest::newRow("pass 0 ends at the end terminal") << 3 << 0 << 1;
-    QTest::newRow("pass 1 flashes the start terminal") << 4 << 1 << 1;
-    QTest::newRow("pass 1 flashes the decision, then False") << 5 << 2 << 1;
-    QTest::newRow("pass 1 flashes statement group 2") << 6 << 3 << 1;
-    QTest::newRow("pass 1 ends at the end terminal") << 7 << 0 << 2;
+    const QKeySequence none;
+    QTest::newRow("pass 0 flashes the start terminal") << 0 << 1 << 0 << 1.0 << none << 1.0;
+    QTest::newRow("pass 0 flashes the decision, then True") << 1 << 2 << 0 << 1.0 << none << 1.0;
+    QTest::newRow("pass 0 flashes statement group 1") << 2 << 3 << 0 << 1.0 << none << 1.0;
+    QTest::newRow("pass 0 ends at the end terminal") << 3 << 0 << 1 << 1.0 << none << 1.0;
+    QTest::newRow("pass 1 flashes the start terminal") << 4 << 1 << 1 << 1.0 << none << 1.0;
+    QTest::newRow("pass 1 flashes the decision, then False") << 5 << 2 << 1 << 1.0 << none << 1.0;
+    QTest::newRow("pass 1 flashes statement group 2") << 6 << 3 << 1 << 1.0 << none << 1.0;
+    QTest::newRow("pass 1 ends at the end terminal") << 7 << 0 << 2 << 1.0 << none << 1.0;
+
+    // Zooming in the middle of a Step: the same flashes and counters as above.
+    const auto keys = [](const char *text) {
+        return QKeySequence::fromString(text);
+    };
+    QTest::newRow("Ctrl++ three times during the start terminal")
+        << 0 << 1 << 0 << 1.0 << keys("Ctrl++, Ctrl++, Ctrl++") << 2.0;
+    QTest::newRow("Ctrl+= during True") << 1 << 2 << 0 << 1.0 << keys("Ctrl+=") << 1.25;
+    QTest::newRow("Ctrl+- during statement group 1") << 2 << 3 << 0 << 2.0 << keys("Ctrl+-") << 1.5;
+    QTest::newRow("Ctrl+0 during the end terminal of pass 0")
+        << 3 << 0 << 1 << 3.0 << keys("Ctrl+0") << 1.0;
+    QTest::newRow("Ctrl++ during False") << 5 << 2 << 1 << 1.5 << keys("Ctrl++") << 2.0;
+    QTest::newRow("Ctrl++ twice and Ctrl+- during statement group 2")
+        << 6 << 3 << 1 << 1.0 << keys("Ctrl++, Ctrl++, Ctrl+-") << 1.25;
+    QTest::newRow("Ctrl++ during the end terminal of pass 1")
+        << 7 << 0 << 2 << 1.0 << keys("Ctrl++") << 1.25;
 }
 
 void FlowchartWindowTest::stepsOfTwoPasses()
@@ -353,15 +390,36 @@ void FlowchartWindowTest::stepsOfTwoPasses()
     QFETCH(int, stepsBefore);
     QFETCH(int, stepNoAfter);
     QFETCH(int, passNoAfter);
+    QFETCH(double, zoomBefore);
+    QFETCH(QKeySequence, zoomKeys);
+    QFETCH(double, zoomAfter);
 
+    window_->setZoom(zoomBefore);
     runSteps(stepsBefore);
     ChartRecorder recorder(*window_);
+    const QStringList expected = stepTrace(stepsBefore);
+    // One key in each run of the pump from the middle of the Step on; the zoom is read in every
+    // run, so the last one read is the zoom the Step saw before it ended.
+    const int middlePump = int(expected.filter("dell(").size()) * forms::PacedDelay::Passes / 2;
+    double zoomInPump = 0;
+    if (!zoomKeys.isEmpty()) {
+        QVERIFY(activateAndWait(*window_));
+        recorder.onPump = [&](int pump) {
+            const int key = pump - middlePump;
+            if (key >= 0 && key < zoomKeys.count())
+                postKey(*window_, zoomKeys[key]);
+            zoomInPump = window_->zoom();
+        };
+    }
     const QStringList trace = recorder.record([&] { click(*window_, "Command2"); });
 
-    QCOMPARE(trace, stepTrace(stepsBefore));
+    QCOMPARE(trace, expected);
     QCOMPARE(window_->stepNo(), stepNoAfter);
     QCOMPARE(window_->passNo(), passNoAfter);
     QCOMPARE(notAtRest(*window_), QStringList());
+    QCOMPARE(window_->zoom(), zoomAfter);
+    if (!zoomKeys.isEmpty())
+        QCOMPARE(zoomInPump, zoomAfter);
 }
 
 void FlowchartWindowTest::startRunsStepsOnTheTimer_data()
