@@ -33,4 +33,9 @@ bool pressZoomKey(Form &window, Qt::Key key, int times)
     return true;
 }
 
+QTestData &newZoomRow(const char *name, double zoom)
+{
+    return QTest::addRow("%s at %d %%", name, qRound(zoom * 100)) << zoom;
+}
+
 } // namespace forms

@@ -1,9 +1,11 @@
 // What the tests of every window do with it as a person would: open it, click it at a place
-// given in twips, and press its zoom keys.
+// given in twips, and press its zoom keys; and the rows of a test at several zooms.
 #pragma once
 
 #include <QPointF>
 #include <Qt>
+
+class QTestData;
 
 namespace forms {
 
@@ -23,5 +25,9 @@ void clickAt(Form &window, QPointF twips);
 // Ctrl with the key, pressed on the active window the given number of times; false if the
 // window could not be activated. Pressing no key leaves the window as it is.
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
+
+// A row of a data table whose first column is the zoom, named after the case and the zoom:
+// "Label1 at 200 %".
+QTestData &newZoomRow(const char *name, double zoom);
 
 } // namespace forms

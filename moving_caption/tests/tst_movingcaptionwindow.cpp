@@ -138,15 +138,15 @@ void MovingCaptionWindowTest::clicksMoveTheCaption_data()
     QTest::newRow("far left and back")
         << 1.0 << QString(100, QLatin1Char('W')) + QString(100, QLatin1Char('R')) << 615.0f << 41;
     // Zoomed, the clicks land where the controls are drawn and Left stays in twips.
-    QTest::newRow("no click at 150 %") << 1.5 << "" << 615.0f << 62;
-    QTest::newRow("right at 150 %") << 1.5 << "R" << 715.0f << 72;
-    QTest::newRow("right, then back at 150 %") << 1.5 << "RW" << 615.0f << 62;
-    QTest::newRow("left at 150 %") << 1.5 << "W" << 515.0f << 52;
-    QTest::newRow("caption is not the window at 150 %") << 1.5 << "C" << 615.0f << 62;
-    QTest::newRow("seven to the left at 200 %") << 2.0 << "WWWWWWW" << -85.0f << -11;
-    QTest::newRow("caption when cut off at 200 %") << 2.0 << "WWWWWWWC" << -85.0f << -11;
-    QTest::newRow("far right and back at 300 %")
-        << 3.0 << QString(100, QLatin1Char('R')) + QString(100, QLatin1Char('W')) << 615.0f << 123;
+    forms::newZoomRow("no click", 1.5) << "" << 615.0f << 62;
+    forms::newZoomRow("right", 1.5) << "R" << 715.0f << 72;
+    forms::newZoomRow("right, then back", 1.5) << "RW" << 615.0f << 62;
+    forms::newZoomRow("left", 1.5) << "W" << 515.0f << 52;
+    forms::newZoomRow("caption is not the window", 1.5) << "C" << 615.0f << 62;
+    forms::newZoomRow("seven to the left", 2.0) << "WWWWWWW" << -85.0f << -11;
+    forms::newZoomRow("caption when cut off", 2.0) << "WWWWWWWC" << -85.0f << -11;
+    forms::newZoomRow("far right and back", 3.0)
+        << QString(100, QLatin1Char('R')) + QString(100, QLatin1Char('W')) << 615.0f << 123;
 }
 
 void MovingCaptionWindowTest::clicksMoveTheCaption()

@@ -119,17 +119,17 @@ void NotationWindowTest::controlsAsDescribed_data()
         int fontPixels;
     };
     for (const Zoom &at : {Zoom{1.0, 29}, Zoom{2.0, 58}}) {
-        const auto row = [&at](const char *name) -> QTestData & {
-            return QTest::addRow("%s at %d %%", name, qRound(at.zoom * 100)) << at.zoom;
-        };
-        row("mantissa") << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615)
-                        << "尾数" << at.fontPixels;
-        row("exponent") << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615) << "指数"
-                        << at.fontPixels;
-        row("value") << QStringLiteral("Label3") << "1230" << QRectF(360, 2400, 1095, 495) << ""
-                     << at.fontPixels;
-        row("show button") << QStringLiteral("Command1") << "表示" << QRectF(2040, 1560, 1815, 495)
-                           << "" << at.fontPixels;
+        forms::newZoomRow("mantissa", at.zoom)
+            << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615) << "尾数"
+            << at.fontPixels;
+        forms::newZoomRow("exponent", at.zoom)
+            << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615) << "指数"
+            << at.fontPixels;
+        forms::newZoomRow("value", at.zoom) << QStringLiteral("Label3") << "1230"
+                                            << QRectF(360, 2400, 1095, 495) << "" << at.fontPixels;
+        forms::newZoomRow("show button", at.zoom)
+            << QStringLiteral("Command1") << "表示" << QRectF(2040, 1560, 1815, 495) << ""
+            << at.fontPixels;
     }
 }
 

@@ -238,8 +238,7 @@ void TraceWindowTest::controlsAsDescribed_data()
     };
     for (const Zoom &at : {Zoom{1.0, 21}, Zoom{2.0, 42}}) {
         const auto row = [&at](const char *name) -> QTestData & {
-            return QTest::addRow("%s at %d %%", name, qRound(at.zoom * 100))
-                   << at.zoom << QString::fromLatin1(name);
+            return forms::newZoomRow(name, at.zoom) << QString::fromLatin1(name);
         };
         row("Label1") << "X=" << QRectF(120, 480, 495, 495) << "" << at.fontPixels;
         row("Text1") << "Text1" << QRectF(720, 480, 1215, 495) << "" << at.fontPixels;
