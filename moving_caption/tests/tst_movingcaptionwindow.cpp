@@ -184,6 +184,7 @@ void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent()
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, 2));
     QCOMPARE(window.zoom(), 1.5);
     QCOMPARE(caption(window)->Left(), 615.0f);
+    QCOMPARE(caption(window)->font().pixelSize(), 18);
     const QRect before = caption(window)->geometry();
     const QImage drawnBefore = WindowProbe(window).image().copy(before);
 
