@@ -4,6 +4,7 @@
 #include "commandbutton.h"
 #include "demotest.h"
 #include "flowchartwindow.h"
+#include "formtesting.h"
 #include "paceddelay.h"
 #include "timer.h"
 #include "windowprobe.h"
@@ -74,16 +75,11 @@ forms::Timer *timer1(FlowchartWindow &window)
     return window.findChild<forms::Timer *>(QStringLiteral("Timer1"));
 }
 
+// Straight to the button and with no event processing after it, unlike forms::clickAt, so that
+// what a recorder writes down ends with the Step the click ran.
 void click(FlowchartWindow &window, const QString &name)
 {
     QTest::mouseClick(button(window, name), Qt::LeftButton);
-}
-
-// Keys go to the active window only, and without a window manager nobody else activates it.
-bool activateAndWait(FlowchartWindow &window)
-{
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 // Queues a key press as one typed while the window is busy.
@@ -334,8 +330,7 @@ void FlowchartWindowTest::init()
 {
     window_ = std::make_unique<FlowchartWindow>();
     window_->pacedDelay().setPaced(false);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(forms::showAndWait(*window_));
 }
 
 void FlowchartWindowTest::cleanup()
@@ -403,7 +398,7 @@ void FlowchartWindowTest::stepsOfTwoPasses()
     const int middlePump = int(expected.filter("dell(").size()) * forms::PacedDelay::Passes / 2;
     double zoomInPump = 0;
     if (!zoomKeys.isEmpty()) {
-        QVERIFY(activateAndWait(*window_));
+        QVERIFY(forms::activateAndWait(*window_));
         recorder.onPump = [&](int pump) {
             const int key = pump - middlePump;
             if (key >= 0 && key < zoomKeys.count())
@@ -725,9 +720,8 @@ void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply()
     QFETCH(QColor, inside);
 
     const QPoint topLeft = window_->pos();
-    QVERIFY(activateAndWait(*window_));
     for (const double zoom : {1.25, 1.5, 2.0}) {
-        QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(forms::pressZoomKey(*window_, Qt::Key_Plus));
         QCOMPARE(window_->zoom(), zoom);
     }
 
