@@ -19,8 +19,15 @@ public:
     void SetCaption(const QString &caption);
     void SetBackColor(QColor colour);
 
+    void applyScale(const TwipsScale &scale) override;
+
 signals:
     void Click();
+
+private:
+    void paintFaceFlat(const TwipsScale &scale);
+
+    std::optional<QColor> backColour_;
 };
 
 } // namespace forms

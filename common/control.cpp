@@ -32,8 +32,9 @@ void Control::SetVisible(bool visible)
 void Control::applyScale(const TwipsScale &scale)
 {
     widget_->setGeometry(scale.toPixels(twips_));
-    if (font_)
-        widget_->setFont(font_->toFont(scale));
+    // Set on every control rather than inherited: a styled control keeps the font it had when
+    // its style sheet was set.
+    widget_->setFont(font_.value_or(form_->fontSpec()).toFont(scale));
 }
 
 void Control::setTwipsGeometry(const QRectF &twips)

@@ -1,5 +1,7 @@
 #include "dialogprompt.h"
 
+#include "form.h"
+
 #include <QInputDialog>
 
 namespace forms {
@@ -12,6 +14,15 @@ PromptReply DialogPrompt::ask(QWidget *owner, const QString &promptText, const Q
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(promptText);
+    // On a projector the prompt grows with its window.
+    if (const auto *form = qobject_cast<const Form *>(owner)) {
+        QFont font = dialog.font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * form->zoom());
+        else
+            font.setPixelSize(qRound(font.pixelSize() * form->zoom()));
+        dialog.setFont(font);
+    }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     return {accepted ? dialog.textValue() : QString(), accepted};
 }

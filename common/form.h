@@ -31,6 +31,7 @@ public:
     void SetBackColor(QColor colour);
 
     QSize clientTwips() const { return clientTwips_; }
+    const FontSpec &fontSpec() const { return font_; }
     const TwipsScale &scale() const { return scale_; }
     double zoom() const { return scale_.zoom(); }
     void setZoom(double zoom);

@@ -106,7 +106,9 @@ private slots:
     void labelLeftIsNeverClamped_data();
     void labelLeftIsNeverClamped();
     void buttonCaptionShowsAtOnce();
+    void buttonFaceIsPaintedInItsBackColour_data();
     void buttonFaceIsPaintedInItsBackColour();
+    void promptGrowsWithItsWindow();
     void fontSizesAreTakenAt96Dpi_data();
     void fontSizesAreTakenAt96Dpi();
     void namedFontsFallBack_data();
@@ -246,17 +248,52 @@ void FormsTest::buttonCaptionShowsAtOnce()
     QCOMPARE(clicks.count(), 1);
 }
 
+void FormsTest::buttonFaceIsPaintedInItsBackColour_data()
+{
+    QTest::addColumn<double>("zoom");
+    newZoomRow("face", 1.0);
+    newZoomRow("face", 2.0);
+}
+
 void FormsTest::buttonFaceIsPaintedInItsBackColour()
 {
+    QFETCH(double, zoom);
     SampleForm form;
     const QColor face(192, 255, 255);
     form.button->SetBackColor(face);
+    form.setZoom(zoom);
     QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
     // The face, away from the caption in the middle.
     QCOMPARE(probe.colourAt(QPoint(3060, 360)), face);
     QCOMPARE(probe.colourAt(QPoint(4140, 690)), face);
-    QVERIFY(probe.countColour(QRect(3000, 300, 1200, 450), face) > 80 * 30 / 2);
+    QVERIFY(probe.countColour(QRect(3000, 300, 1200, 450), face) > 80 * 30 * zoom * zoom / 2);
+    // The caption grows with the window although the face is styled.
+    QCOMPARE(form.button->font().pixelSize(), qRound(12 * zoom));
+}
+
+void FormsTest::promptGrowsWithItsWindow()
+{
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    QList<qreal> promptFontSizes;
+    const auto answerAndMeasure = [&] {
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            promptFontSizes << QFontInfo(dialog->font()).pixelSize();
+            dialog->accept();
+        });
+        form.InputBox(QStringLiteral("请输入x"), QStringLiteral("Quintar"));
+    };
+    answerAndMeasure();
+    form.setZoom(2.0);
+    answerAndMeasure();
+    QCOMPARE(promptFontSizes.size(), 2);
+    QVERIFY2(
+        qAbs(promptFontSizes[1] - 2 * promptFontSizes[0]) <= 1,
+        qPrintable(QStringLiteral("%1 then %2").arg(promptFontSizes[0]).arg(promptFontSizes[1])));
 }
 
 void FormsTest::fontSizesAreTakenAt96Dpi_data()

@@ -270,12 +270,6 @@ void TraceWindowTest::controlsAsDescribed()
              QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect());
     QCOMPARE(widget->toolTip(), toolTip);
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
-    // A button with a face colour is styled by a style sheet, which holds on to the font the
-    // button had when the sheet was set, so its caption keeps the size it has at 100 %.
-    QEXPECT_FAIL("Command1 at 200 %", "the caption of a button with a face colour does not zoom",
-                 Continue);
-    QEXPECT_FAIL("Command3 at 200 %", "the caption of a button with a face colour does not zoom",
-                 Continue);
     QCOMPARE(widget->font().pixelSize(), fontPixels);
 }
 
