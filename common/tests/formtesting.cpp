@@ -2,6 +2,9 @@
 
 #include "form.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace forms {
@@ -22,6 +25,26 @@ void clickAt(Form &window, QPointF twips)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window.scale().toPixels(twips));
+}
+
+void postClick(QWidget *control)
+{
+    const QPointF centre = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(centre);
+    QCoreApplication::postEvent(control,
+                                new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control,
+                                new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void postKey(QWidget *window, QKeyCombination key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(type, key.key(), key.keyboardModifiers()));
+    }
 }
 
 bool pressZoomKey(Form &window, Qt::Key key, int times)

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QTestData;
+class QWidget;
 
 namespace forms {
 
@@ -25,6 +26,11 @@ void clickAt(Form &window, QPointF twips);
 // Ctrl with the key, pressed on the active window the given number of times; false if the
 // window could not be activated. Pressing no key leaves the window as it is.
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
+
+// A click, or Ctrl/Shift with a key, queued as a person's input is queued while the window is
+// busy: it is handled at the next event pump, or after the busy handler returns.
+void postClick(QWidget *control);
+void postKey(QWidget *window, QKeyCombination key);
 
 // A row of a data table whose first column is the zoom, named after the case and the zoom:
 // "Label1 at 200 %".

@@ -2,6 +2,7 @@
 #include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
+#include "formtesting.h"
 #include "paceddelay.h"
 
 #include <QMouseEvent>
@@ -27,18 +28,6 @@ public:
     {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
-
-    void postClick()
-    {
-        const QPointF centre = QRectF(button->rect()).center();
-        const QPointF global = button->mapToGlobal(centre);
-        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre,
-                                                            global, Qt::LeftButton, Qt::LeftButton,
-                                                            Qt::NoModifier));
-        QCoreApplication::postEvent(button,
-                                    new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
-                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
 
     forms::Form form;
@@ -119,7 +108,7 @@ void PacedDelayTest::clickDuringDelay()
     PacedDelay delay(pump, &target.form);
     delay.setPaced(false);
 
-    target.postClick();
+    forms::postClick(target.button);
     delay.dell(10);
     QCOMPARE(clicks.count(), clicksBeforeReturn);
 

@@ -82,27 +82,10 @@ void click(FlowchartWindow &window, const QString &name)
     QTest::mouseClick(button(window, name), Qt::LeftButton);
 }
 
-// Queues a key press as one typed while the window is busy.
-void postKey(FlowchartWindow &window, QKeyCombination key)
-{
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QCoreApplication::postEvent(&window,
-                                    new QKeyEvent(type, key.key(), key.keyboardModifiers()));
-    }
-}
-
 // Queues a click as a person's click is queued while the window is busy.
 void postClick(FlowchartWindow &window, const QString &name)
 {
-    forms::CommandButton *target = button(window, name);
-    const QPointF centre = QRectF(target->rect()).center();
-    const QPointF global = target->mapToGlobal(centre);
-    QCoreApplication::postEvent(target,
-                                new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target,
-                                new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
-                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    forms::postClick(button(window, name));
 }
 
 // The controls that are not as they rest: every idle picture shown, every lit picture and
@@ -402,7 +385,7 @@ void FlowchartWindowTest::stepsOfTwoPasses()
         recorder.onPump = [&](int pump) {
             const int key = pump - middlePump;
             if (key >= 0 && key < zoomKeys.count())
-                postKey(*window_, zoomKeys[key]);
+                forms::postKey(window_.get(), zoomKeys[key]);
             zoomInPump = window_->zoom();
         };
     }

@@ -112,26 +112,6 @@ private:
     QObject connection_;
 };
 
-// A click that arrives while the window is busy: it waits in the event queue.
-void postClick(QWidget *button)
-{
-    const QPointF centre = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(centre);
-    QCoreApplication::postEvent(button,
-                                new QMouseEvent(QEvent::MouseButtonPress, centre, global,
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button,
-                                new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
-                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
-// A zoom key pressed while the window is busy: like a click, it waits in the event queue.
-void postZoomKey(QWidget *window, Qt::Key key)
-{
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::ControlModifier));
-}
-
 // A rectangle of the window in pixels, as twips for the probe.
 QRect twipsOf(const forms::Form &window, const QRect &pixels)
 {
@@ -529,7 +509,7 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
         rowsWhenHandled = trace.selectedRows();
     });
     QSignalSpy clicks(clicked, &forms::CommandButton::Click);
-    postClick(clicked);
+    forms::postClick(clicked);
     tickRunning = true;
     trace.tick();
     tickRunning = false;
@@ -569,7 +549,7 @@ void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt()
     trace.ticks(9);
 
     trace.window.pacedDelay().resetCounts();
-    postZoomKey(&trace.window, Qt::Key(key));
+    forms::postKey(&trace.window, Qt::ControlModifier | Qt::Key(key));
     trace.tick();
     QCOMPARE(trace.window.zoom(), zoomBefore);
     QTRY_COMPARE(trace.window.zoom(), zoomAfter);
