@@ -37,14 +37,20 @@ jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# build_demos DIR [cmake option ...]: configures (once) and builds everything into DIR.
+# build_demos DIR [--target NAME] [cmake option ...]: configures and builds into DIR, everything
+# or only the named target.
 build_demos() {
     local dir=$1
     shift
+    local targets=()
+    if [ "${1:-}" = --target ]; then
+        targets=(--target "$2")
+        shift 2
+    fi
     local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
     if [ "${CI:-}" = true ]; then
         options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
     fi
     cmake -S . -B "$dir" "${options[@]}" >/dev/null
-    cmake --build "$dir" --parallel "$(jobs)"
+    cmake --build "$dir" --parallel "$(jobs)" "${targets[@]}"
 }
