@@ -1,5 +1,6 @@
 #include "formtesting.h"
 
+#include "control.h"
 #include "form.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,21 @@ void clickAt(Form &window, QPointF twips)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window.scale().toPixels(twips));
+}
+
+bool isPlacedAt(const QWidget &control, const QRectF &twips)
+{
+    const auto *placed = dynamic_cast<const Control *>(&control);
+    if (!QTest::qVerify(placed != nullptr, "control is a Control", "", __FILE__, __LINE__))
+        return false;
+    if (!QTest::qCompare(placed->twipsGeometry(), twips, "twipsGeometry()", "twips", __FILE__,
+                         __LINE__)) {
+        return false;
+    }
+    const double pixelsPerTwip = placed->form()->zoom() / 15;
+    const QRect pixels =
+        QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect();
+    return QTest::qCompare(control.geometry(), pixels, "geometry()", "pixels", __FILE__, __LINE__);
 }
 
 void postClick(QWidget *control)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <Qt>
 
 class QTestData;
@@ -26,6 +27,11 @@ void clickAt(Form &window, QPointF twips);
 // Ctrl with the key, pressed on the active window the given number of times; false if the
 // window could not be activated. Pressing no key leaves the window as it is.
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
+
+// Whether a control sits where its window's description puts it: its twips as given, and the
+// pixels that make at its window's zoom, 15 twips a pixel at 100 %. A mismatch is reported as a
+// failed comparison of the running test.
+[[nodiscard]] bool isPlacedAt(const QWidget &control, const QRectF &twips);
 
 // A click, or Ctrl/Shift with a key, queued as a person's input is queued while the window is
 // busy: it is handled at the next event pump, or after the busy handler returns.

@@ -113,7 +113,7 @@ void MovingCaptionWindowTest::controlsAsDescribed()
     auto *widget = window.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), caption);
-    QCOMPARE(dynamic_cast<forms::Control &>(*widget).twipsGeometry(), twips);
+    QVERIFY(forms::isPlacedAt(*widget, twips));
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
     QCOMPARE(widget->font().pixelSize(), 12);
 }

@@ -243,11 +243,8 @@ void TraceWindowTest::controlsAsDescribed()
     auto *widget = window.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
-    // Twips stay as described; the pixels, 15 twips each at 100 %, grow with the zoom.
-    QCOMPARE(dynamic_cast<forms::Control &>(*widget).twipsGeometry(), twips);
-    const double pixelsPerTwip = zoom / 15;
-    QCOMPARE(widget->geometry(),
-             QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect());
+    // Twips stay as described; the pixels grow with the zoom.
+    QVERIFY(forms::isPlacedAt(*widget, twips));
     QCOMPARE(widget->toolTip(), toolTip);
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
     QCOMPARE(widget->font().pixelSize(), fontPixels);
