@@ -57,6 +57,9 @@ void ListBox::SetSelected(int row, bool selected)
     } else {
         item->setSelected(false);
     }
+    // Drawn before the call returns, as the trace's delay that follows does not pump events: a
+    // paint only, so no click, key or tick is handled here.
+    repaint();
 }
 
 QListWidgetItem *ListBox::itemAt(int row) const

@@ -17,7 +17,8 @@ public:
 
     void AddItem(const QString &item);
     bool Selected(int row) const;
-    // Selecting a row clears the others and scrolls it into view; unselecting leaves none.
+    // Selecting a row clears the others and scrolls it into view; unselecting leaves none. The
+    // change is on screen when the call returns.
     void SetSelected(int row, bool selected);
 
 private:

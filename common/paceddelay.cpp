@@ -18,9 +18,13 @@ void PacedDelay::dell(int k)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
+    if (observer_)
+        observer_->delayStarted(k);
     for (int a = 1; a <= Passes; ++a) {
-        if (windowClosed())
+        if (windowClosed()) {
+            finish(a - 1);
             return;
+        }
         for (int b = 1; b <= k; ++b) {
             for (int c = 1; c <= k; ++c)
                 iterations_ = iterations_ + 1;
@@ -30,11 +34,20 @@ void PacedDelay::dell(int k)
             if (a == Passes || deadline - Clock::now() >= ShortestSleep)
                 std::this_thread::sleep_until(deadline);
         }
+        if (observer_)
+            observer_->passFinished(a);
         if (pump_ == Pump::WhileWaiting) {
             ++pumps_;
             doEvents();
         }
     }
+    finish(Passes);
+}
+
+void PacedDelay::finish(int passes)
+{
+    if (observer_)
+        observer_->delayFinished(passes);
 }
 
 void PacedDelay::resetCounts()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdint>
@@ -20,6 +21,17 @@ class PacedDelay
 {
 public:
     enum class Pump { WhileWaiting, Never };
+
+    // Told of every call as it runs, for the tests and the benchmark: the k a caller passed, each
+    // pass as it ends (before the event pump runs after it), and how many passes the call made.
+    class Observer
+    {
+    public:
+        virtual ~Observer() = default;
+        virtual void delayStarted(int k) { Q_UNUSED(k) }
+        virtual void passFinished(int pass) { Q_UNUSED(pass) }
+        virtual void delayFinished(int passes) { Q_UNUSED(passes) }
+    };
 
     static constexpr std::chrono::nanoseconds IterationPace{250};
     static constexpr int Passes = 300;
@@ -39,8 +51,12 @@ public:
     std::uint64_t pumps() const { return pumps_; }
     void resetCounts();
 
+    // At most one observer; nullptr ends the watching. The delay does not own it.
+    void setObserver(Observer *observer) { observer_ = observer; }
+
 private:
     bool windowClosed() const;
+    void finish(int passes);
 
     Pump pump_;
     QPointer<const Form> window_;
@@ -49,6 +65,7 @@ private:
     // Volatile, so the compiler keeps every empty iteration.
     volatile std::uint64_t iterations_ = 0;
     std::uint64_t pumps_ = 0;
+    Observer *observer_ = nullptr;
 };
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QPixmap>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -20,9 +21,17 @@ bool near(QColor a, QColor b, int tolerance)
 } // namespace
 
 WindowProbe::WindowProbe(Form &window)
+    : WindowProbe(window, window.grab())
+{}
+
+WindowProbe WindowProbe::onScreen(Form &window)
+{
+    return WindowProbe(window, window.screen()->grabWindow(window.winId()));
+}
+
+WindowProbe::WindowProbe(Form &window, const QPixmap &grab)
     : window_(window)
 {
-    const QPixmap grab = window.grab();
     image_ = grab.toImage().convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(1.0);
     // Pixels of the grab per logical pixel of the window.

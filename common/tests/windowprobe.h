@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 
+class QPixmap;
+
 namespace forms {
 
 class Form;
@@ -13,8 +15,11 @@ class Form;
 class WindowProbe
 {
 public:
-    // Grabs the window as it is drawn now.
+    // Grabs the window as it draws itself now: every widget painted afresh from its state.
     explicit WindowProbe(Form &window);
+    // What the window system shows of the window at this moment: only what has been painted and
+    // flushed, so a change that was never drawn does not show.
+    static WindowProbe onScreen(Form &window);
 
     QImage image() const { return image_; }
     QColor colourAt(QPoint twips) const;
@@ -23,6 +28,7 @@ public:
     int countColour(QColor colour, int tolerance = 0) const;
 
 private:
+    WindowProbe(Form &window, const QPixmap &grab);
     QRect toImage(const QRect &twips) const;
 
     const Form &window_;

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using forms::pressZoomKey;
 using forms::showAndWait;
@@ -126,6 +127,30 @@ QRect rowInWindow(forms::ListBox *list, int row)
     return QRect(list->viewport()->mapTo(list->form(), inViewport.topLeft()), inViewport.size());
 }
 
+// What the screen shows of the window as each delay begins: only what has really been drawn.
+class ScreenAtEachDelay : public forms::PacedDelay::Observer
+{
+public:
+    explicit ScreenAtEachDelay(TraceWindow &window)
+        : window_(window)
+    {
+        window.pacedDelay().setObserver(this);
+    }
+    ~ScreenAtEachDelay() override { window_.pacedDelay().setObserver(nullptr); }
+
+    void delayStarted(int k) override
+    {
+        ks << k;
+        shots.push_back(WindowProbe::onScreen(window_));
+    }
+
+    QList<int> ks;
+    std::vector<WindowProbe> shots;
+
+private:
+    TraceWindow &window_;
+};
+
 // Clicks as a person makes them, delivered through the window, so that a modal dialog can block
 // them; a click sent to the widget itself would pass any dialog by.
 void clickThroughTheWindowSystem(forms::CommandButton *button)
@@ -169,6 +194,8 @@ private slots:
     void zoomKeyDuringTheLastTickIsHandledAfterIt_data();
     void zoomKeyDuringTheLastTickIsHandledAfterIt();
     void tickAfterTheEndBeginsANewTrace();
+    void lastTickShowsEndSubOnScreen_data();
+    void lastTickShowsEndSubOnScreen();
     void promptIsModal();
     void grabShowsColoursAndTheHighlightedRow_data();
     void grabShowsColoursAndTheHighlightedRow();
@@ -579,6 +606,43 @@ void TraceWindowTest::tickAfterTheEndBeginsANewTrace()
     trace.ticks(2);
     QCOMPARE(trace.prompt->promptsAsked().size(), 2);
     QCOMPARE(trace.text("Text1"), QStringLiteral("-9"));
+}
+
+void TraceWindowTest::lastTickShowsEndSubOnScreen_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("x of 0 or more") << "16";
+    QTest::newRow("x below 0") << "-9";
+}
+
+// The last tick does not pump events between its delays, so the list has to draw each change of
+// its highlight at once: "End Sub" lit while dell(50) runs, and no row lit while dell(30) runs.
+void TraceWindowTest::lastTickShowsEndSubOnScreen()
+{
+    QFETCH(QString, reply);
+    Trace trace;
+    QVERIFY(trace.openAndStart({reply}));
+    trace.ticks(9);
+    QCoreApplication::processEvents();
+
+    forms::ListBox *list = trace.list();
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    const auto highlightIn = [&](const WindowProbe &probe, const QRect &pixels) {
+        return probe.countColour(twipsOf(trace.window, pixels), highlight, 8);
+    };
+    const ScreenAtEachDelay screen(trace.window);
+    trace.tick();
+
+    QCOMPARE(screen.ks, (QList<int>{50, 30}));
+    const QRect endSub = rowInWindow(list, 10);
+    const QRect row9 = rowInWindow(list, 9);
+    const QRect wholeList = list->geometry();
+    const WindowProbe &duringDell50 = screen.shots[0];
+    QVERIFY2(highlightIn(duringDell50, endSub) > endSub.width() * endSub.height() / 2,
+             qPrintable(QString::number(highlightIn(duringDell50, endSub))));
+    QCOMPARE(highlightIn(duringDell50, row9), 0);
+    const WindowProbe &duringDell30 = screen.shots[1];
+    QCOMPARE(highlightIn(duringDell30, wholeList), 0);
 }
 
 // The real dialog: it shows the prompt, the window takes no clicks while it is open, and what
