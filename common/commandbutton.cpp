@@ -6,25 +6,13 @@
 
 namespace forms {
 
-CommandButton::CommandButton(Form &form, const QRectF &twips, const QString &caption,
-                             std::optional<FontSpec> font)
+CommandButton::CommandButton(Form &form, const QString &name, const QRectF &twips,
+                             const QString &caption, std::optional<FontSpec> font)
     : QPushButton(caption, &form)
-    , Control(this, form, twips, std::move(font))
-{
-    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
-}
+    , Control(this, form, name, twips, std::move(font))
+{}
 
-QString CommandButton::Caption() const
-{
-    return text();
-}
-
-void CommandButton::SetCaption(const QString &caption)
-{
-    setText(caption);
-}
-
-void CommandButton::SetBackColor(QColor colour)
+void CommandButton::setBackColor(QColor colour)
 {
     backColour_ = colour;
     paintFaceFlat(form()->scale());

@@ -1,4 +1,4 @@
-// A push button: a caption that shows at once, a face colour, and its Click event.
+// A push button: a caption (its text) that shows at once, a face colour, and its clicked signal.
 #pragma once
 
 #include "control.h"
@@ -12,17 +12,12 @@ class CommandButton : public QPushButton, public Control
     Q_OBJECT
 
 public:
-    CommandButton(Form &form, const QRectF &twips, const QString &caption,
+    CommandButton(Form &form, const QString &name, const QRectF &twips, const QString &caption,
                   std::optional<FontSpec> font = std::nullopt);
 
-    QString Caption() const;
-    void SetCaption(const QString &caption);
-    void SetBackColor(QColor colour);
+    void setBackColor(QColor colour);
 
     void applyScale(const TwipsScale &scale) override;
-
-signals:
-    void Click();
 
 private:
     void paintFaceFlat(const TwipsScale &scale);

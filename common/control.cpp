@@ -7,26 +7,28 @@
 
 namespace forms {
 
-Control::Control(QWidget *widget, Form &form, const QRectF &twips, std::optional<FontSpec> font)
+Control::Control(QWidget *widget, Form &form, const QString &name, const QRectF &twips,
+                 std::optional<FontSpec> font)
     : widget_(widget)
     , form_(&form)
     , twips_(twips)
     , font_(std::move(font))
 {
+    widget->setObjectName(name);
     Control::applyScale(form.scale());
     form.watchControl(widget);
 }
 
 Control::~Control() = default;
 
-bool Control::Visible() const
+bool Control::isShown() const
 {
     return !widget_->isHidden();
 }
 
-void Control::SetVisible(bool visible)
+void Control::setShown(bool shown)
 {
-    widget_->setVisible(visible);
+    widget_->setVisible(shown);
 }
 
 void Control::applyScale(const TwipsScale &scale)

@@ -1,6 +1,6 @@
-// What every control of a window shares: its place and size in twips, its own Visible flag and,
-// where it has one, a font of its own. Every control is a direct child widget of its window,
-// which re-places its controls through this whenever its scale changes.
+// What every control of a window shares: its object name, its place and size in twips, its own
+// shown flag and, where it has one, a font of its own. Every control is a direct child widget of
+// its window, which re-places its controls through this whenever its scale changes.
 #pragma once
 
 #include "fontspec.h"
@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QString;
 class QWidget;
 
 namespace forms {
@@ -24,9 +25,10 @@ public:
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
 
-    // The control's own flag, whether or not its window is shown yet.
-    bool Visible() const;
-    void SetVisible(bool visible);
+    // The control's own flag, whether or not its window is shown yet; Qt's isVisible() also
+    // asks whether the window is.
+    bool isShown() const;
+    void setShown(bool shown);
 
     QRectF twipsGeometry() const { return twips_; }
     QWidget *widget() const { return widget_; }
@@ -36,7 +38,8 @@ public:
     virtual void applyScale(const TwipsScale &scale);
 
 protected:
-    Control(QWidget *widget, Form &form, const QRectF &twips,
+    // The name is the control's name in its window's description ("Command1", "Picture13").
+    Control(QWidget *widget, Form &form, const QString &name, const QRectF &twips,
             std::optional<FontSpec> font = std::nullopt);
 
     void setTwipsGeometry(const QRectF &twips);

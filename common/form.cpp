@@ -38,17 +38,17 @@ Form::~Form()
     qDeleteAll(controls);
 }
 
-QString Form::Caption() const
+QString Form::caption() const
 {
     return windowTitle();
 }
 
-void Form::SetCaption(const QString &caption)
+void Form::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
 }
 
-void Form::SetBackColor(QColor colour)
+void Form::setBackColor(QColor colour)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
@@ -83,7 +83,7 @@ void Form::addLine(const Line &line)
     update();
 }
 
-PromptReply Form::InputBox(const QString &promptText, const QString &title)
+PromptReply Form::inputBox(const QString &promptText, const QString &title)
 {
     return prompt_->ask(this, promptText, title);
 }
@@ -97,7 +97,7 @@ void Form::setVisible(bool visible)
 {
     if (visible && !loaded_) {
         loaded_ = true;
-        Load();
+        load();
     }
     QWidget::setVisible(visible);
 }
@@ -120,7 +120,7 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        emit Click();
+        emit clicked();
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -1,5 +1,5 @@
 // A window of the forms runtime: caption, back colour, font and client area in twips, the
-// controls on it, its own lines, its Load and Click events and its modal prompt. For projectors
+// controls on it, its own lines, its load and click events and its modal prompt. For projectors
 // it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.
 #pragma once
 
@@ -26,9 +26,9 @@ public:
          const FontSpec &font = FontSpec::systemDefault(), QWidget *parent = nullptr);
     ~Form() override;
 
-    QString Caption() const;
-    void SetCaption(const QString &caption);
-    void SetBackColor(QColor colour);
+    QString caption() const;
+    void setCaption(const QString &caption);
+    void setBackColor(QColor colour);
 
     QSize clientTwips() const { return clientTwips_; }
     const FontSpec &fontSpec() const { return font_; }
@@ -41,21 +41,22 @@ public:
     void addLine(const Line &line);
 
     // Shows the modal prompt and waits for its answer.
-    PromptReply InputBox(const QString &promptText, const QString &title);
+    PromptReply inputBox(const QString &promptText, const QString &title);
     void setPrompt(std::unique_ptr<Prompt> prompt);
 
     // True from the moment the window has been closed; a running delay stops waiting then.
     bool isClosed() const { return closed_; }
 
-    // The first show runs Load before the window appears.
+    // The first show runs load() before the window appears.
     void setVisible(bool visible) override;
 
 signals:
     // A click on the window's own surface, not on one of its controls.
-    void Click();
+    void clicked();
 
 protected:
-    virtual void Load() {}
+    // Runs once, after the controls exist and before the window first appears.
+    virtual void load() {}
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -6,16 +6,17 @@
 
 namespace forms {
 
-Label::Label(Form &form, const QRectF &twips, const QString &caption, std::optional<FontSpec> font)
+Label::Label(Form &form, const QString &name, const QRectF &twips, const QString &caption,
+             std::optional<FontSpec> font)
     : QLabel(caption, &form)
-    , Control(this, form, twips, std::move(font))
+    , Control(this, form, name, twips, std::move(font))
     , left_(static_cast<float>(twips.x()))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
 }
 
-void Label::SetLeft(float left)
+void Label::setLeft(float left)
 {
     left_ = left;
     QRectF twips = twipsGeometry();
@@ -23,7 +24,7 @@ void Label::SetLeft(float left)
     setTwipsGeometry(twips);
 }
 
-void Label::SetBackColor(QColor colour)
+void Label::setBackColor(QColor colour)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);

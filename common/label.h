@@ -1,4 +1,4 @@
-// A label: a caption that can be hidden and moved. Its Left is a single-precision number of
+// A label: a caption that can be hidden and moved. Its left edge is a single-precision number of
 // twips that is never clamped; the window clips a label that sits partly or wholly outside.
 #pragma once
 
@@ -13,12 +13,12 @@ class Label : public QLabel, public Control
     Q_OBJECT
 
 public:
-    Label(Form &form, const QRectF &twips, const QString &caption,
+    Label(Form &form, const QString &name, const QRectF &twips, const QString &caption,
           std::optional<FontSpec> font = std::nullopt);
 
-    float Left() const { return left_; }
-    void SetLeft(float left);
-    void SetBackColor(QColor colour);
+    float left() const { return left_; }
+    void setLeft(float left);
+    void setBackColor(QColor colour);
 
 protected:
     // A click on a label is a click on a control, not on the window under it.

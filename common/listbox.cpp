@@ -3,9 +3,7 @@
 #include "form.h"
 
 #include <QStyledItemDelegate>
-
-#include <stdexcept>
-#include <string>
+#include <QtGlobal>
 
 namespace forms {
 
@@ -29,28 +27,26 @@ public:
 
 } // namespace
 
-ListBox::ListBox(Form &form, const QRectF &twips, std::optional<FontSpec> font)
+ListBox::ListBox(Form &form, const QString &name, const QRectF &twips,
+                 std::optional<FontSpec> font)
     : QListWidget(&form)
-    , Control(this, form, twips, std::move(font))
+    , Control(this, form, name, twips, std::move(font))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new RowDelegate(this));
 }
 
-void ListBox::AddItem(const QString &item)
+bool ListBox::isRowSelected(int row) const
 {
-    addItem(item);
+    return isInList(row) && item(row)->isSelected();
 }
 
-bool ListBox::Selected(int row) const
+void ListBox::setRowSelected(int row, bool selected)
 {
-    return itemAt(row)->isSelected();
-}
-
-void ListBox::SetSelected(int row, bool selected)
-{
-    QListWidgetItem *item = itemAt(row);
+    if (!isInList(row))
+        return;
+    QListWidgetItem *item = this->item(row);
     if (selected) {
         setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         scrollToItem(item);
@@ -62,13 +58,15 @@ void ListBox::SetSelected(int row, bool selected)
     repaint();
 }
 
-QListWidgetItem *ListBox::itemAt(int row) const
+bool ListBox::isInList(int row) const
 {
-    if (row < 0 || row >= count()) {
-        throw std::out_of_range("list box row " + std::to_string(row) + " is outside the list of " +
-                                std::to_string(count()) + " rows");
-    }
-    return item(row);
+    if (row >= 0 && row < count())
+        return true;
+    const QString problem =
+        QStringLiteral("row %1 is outside the list of %2 rows").arg(row).arg(count());
+    Q_ASSERT_X(false, "forms::ListBox", qPrintable(problem));
+    qWarning("forms::ListBox %s: %s", qPrintable(objectName()), qPrintable(problem));
+    return false;
 }
 
 } // namespace forms

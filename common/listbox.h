@@ -1,5 +1,6 @@
-// A list box with at most one selected row. Rows count from 0; an index outside the list is a
-// programming error and throws std::out_of_range.
+// A list box with at most one selected row. Rows count from 0. An index outside the list is a
+// programming error: it stops a debug build at an assertion, and a release build warns and
+// changes nothing, so no exception ever leaves an event handler.
 #pragma once
 
 #include "control.h"
@@ -13,16 +14,16 @@ class ListBox : public QListWidget, public Control
     Q_OBJECT
 
 public:
-    ListBox(Form &form, const QRectF &twips, std::optional<FontSpec> font = std::nullopt);
+    ListBox(Form &form, const QString &name, const QRectF &twips,
+            std::optional<FontSpec> font = std::nullopt);
 
-    void AddItem(const QString &item);
-    bool Selected(int row) const;
+    bool isRowSelected(int row) const;
     // Selecting a row clears the others and scrolls it into view; unselecting leaves none. The
     // change is on screen when the call returns.
-    void SetSelected(int row, bool selected);
+    void setRowSelected(int row, bool selected);
 
 private:
-    QListWidgetItem *itemAt(int row) const;
+    bool isInList(int row) const;
 };
 
 } // namespace forms

@@ -7,10 +7,10 @@
 
 namespace forms {
 
-PictureBox::PictureBox(Form &form, const QRectF &twips, std::shared_ptr<const Picture> picture,
-                       std::optional<QColor> backColour)
+PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
+                       std::shared_ptr<const Picture> picture, std::optional<QColor> backColour)
     : QWidget(&form)
-    , Control(this, form, twips)
+    , Control(this, form, name, twips)
     , picture_(std::move(picture))
     , backColour_(backColour)
 {

@@ -21,7 +21,8 @@ class PictureBox : public QWidget, public Control
 
 public:
     // Without a back colour the box shows the system's face colour.
-    PictureBox(Form &form, const QRectF &twips, std::shared_ptr<const Picture> picture,
+    PictureBox(Form &form, const QString &name, const QRectF &twips,
+               std::shared_ptr<const Picture> picture,
                std::optional<QColor> backColour = std::nullopt);
 
     void addLine(const Line &line);

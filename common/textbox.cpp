@@ -4,19 +4,15 @@
 
 namespace forms {
 
-TextBox::TextBox(Form &form, const QRectF &twips, const QString &text, std::optional<FontSpec> font)
+TextBox::TextBox(Form &form, const QString &name, const QRectF &twips, const QString &text,
+                 std::optional<FontSpec> font)
     : QLineEdit(&form)
-    , Control(this, form, twips, std::move(font))
+    , Control(this, form, name, twips, std::move(font))
 {
-    SetText(text);
+    showText(text);
 }
 
-QString TextBox::Text() const
-{
-    return text();
-}
-
-void TextBox::SetText(const QString &text)
+void TextBox::showText(const QString &text)
 {
     setText(text);
     // A line edit scrolls to its cursor, which setText leaves at the end.

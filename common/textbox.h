@@ -13,11 +13,12 @@ class TextBox : public QLineEdit, public Control
     Q_OBJECT
 
 public:
-    TextBox(Form &form, const QRectF &twips, const QString &text,
+    TextBox(Form &form, const QString &name, const QRectF &twips, const QString &text,
             std::optional<FontSpec> font = std::nullopt);
 
-    QString Text() const;
-    void SetText(const QString &text);
+    // Puts the program's text in the box, shown from its first character. QLineEdit's setText()
+    // would show its end.
+    void showText(const QString &text);
 };
 
 } // namespace forms

@@ -2,14 +2,15 @@
 
 namespace forms {
 
-Timer::Timer(QObject *parent)
+Timer::Timer(const QString &name, QObject *parent)
     : QObject(parent)
 {
+    setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::deliver);
 }
 
-void Timer::SetInterval(int milliseconds)
+void Timer::setInterval(int milliseconds)
 {
     if (milliseconds <= 0) {
         interval_ = 0;
@@ -27,7 +28,7 @@ void Timer::deliver()
     if (ticking_)
         return;
     ticking_ = true;
-    emit Tick();
+    emit timeout();
     ticking_ = false;
 }
 

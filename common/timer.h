@@ -1,4 +1,4 @@
-// A timer: above 0 it ticks every Interval ms, 0 stops it. Setting the interval it already has
+// A timer: with an interval above 0 it times out every interval ms, 0 stops it. Setting the interval it already has
 // keeps its rhythm. A tick that falls due while the previous tick's handler still runs (inside
 // an event pump) is dropped, not nested.
 #pragma once
@@ -13,13 +13,14 @@ class Timer : public QObject
     Q_OBJECT
 
 public:
-    explicit Timer(QObject *parent = nullptr);
+    // The name is the timer's name in its window's description ("Timer1").
+    explicit Timer(const QString &name, QObject *parent = nullptr);
 
-    int Interval() const { return interval_; }
-    void SetInterval(int milliseconds);
+    int interval() const { return interval_; }
+    void setInterval(int milliseconds);
 
 signals:
-    void Tick();
+    void timeout();
 
 private:
     void deliver();

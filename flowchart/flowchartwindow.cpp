@@ -86,26 +86,21 @@ forms::PictureBox *pictureBox(forms::Form &form, const char *name, const QRectF 
                               std::shared_ptr<const forms::Picture> picture,
                               std::optional<QColor> back = Back)
 {
-    auto *box = new forms::PictureBox(form, twips, std::move(picture), back);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return new forms::PictureBox(form, QLatin1String(name), twips, std::move(picture), back);
 }
 
 forms::Label *outcomeLabel(forms::Form &form, const char *name, const QRectF &twips,
                            const QString &caption)
 {
-    auto *label = new forms::Label(form, twips, caption, OutcomeFont);
-    label->setObjectName(QLatin1String(name));
-    label->SetBackColor(Back);
+    auto *label = new forms::Label(form, QLatin1String(name), twips, caption, OutcomeFont);
+    label->setBackColor(Back);
     return label;
 }
 
 forms::CommandButton *button(forms::Form &form, const char *name, const QRectF &twips,
                              const QString &caption)
 {
-    auto *command = new forms::CommandButton(form, twips, caption, ButtonFont);
-    command->setObjectName(QLatin1String(name));
-    return command;
+    return new forms::CommandButton(form, QLatin1String(name), twips, caption, ButtonFont);
 }
 
 // Each face is centred on its connector's x, counted from the left edge of its box.
@@ -161,17 +156,16 @@ FlowchartWindow::FlowchartWindow(QWidget *parent)
     , Label2(outcomeLabel(*this, "Label2", layout::Label2, QStringLiteral("False")))
     , Command1(button(*this, "Command1", layout::Command1, QStringLiteral("开始")))
     , Command2(button(*this, "Command2", layout::Command2, QStringLiteral("步进")))
-    , Timer1(new forms::Timer(this))
+    , Timer1(new forms::Timer(QStringLiteral("Timer1"), this))
     , delay_(forms::PacedDelay::Pump::WhileWaiting, this)
 {
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    SetBackColor(Back);
+    setBackColor(Back);
     addConnectors();
     stackControls();
 
-    connect(Command1, &forms::CommandButton::Click, this, &FlowchartWindow::Start);
-    connect(Command2, &forms::CommandButton::Click, this, &FlowchartWindow::Step);
-    connect(Timer1, &forms::Timer::Tick, this, &FlowchartWindow::Step);
+    connect(Command1, &forms::CommandButton::clicked, this, &FlowchartWindow::start);
+    connect(Command2, &forms::CommandButton::clicked, this, &FlowchartWindow::step);
+    connect(Timer1, &forms::Timer::timeout, this, &FlowchartWindow::step);
 }
 
 void FlowchartWindow::dell(int k)
@@ -180,32 +174,32 @@ void FlowchartWindow::dell(int k)
 }
 
 // The lit pictures and both outcome labels are hidden at start.
-void FlowchartWindow::Load()
+void FlowchartWindow::load()
 {
-    Picture2->SetVisible(false);
-    Picture5->SetVisible(false);
-    Picture9->SetVisible(false);
-    Picture11->SetVisible(false);
-    Picture13->SetVisible(false);
-    Label1->SetVisible(false);
-    Label2->SetVisible(false);
+    Picture2->setShown(false);
+    Picture5->setShown(false);
+    Picture9->setShown(false);
+    Picture11->setShown(false);
+    Picture13->setShown(false);
+    Label1->setShown(false);
+    Label2->setShown(false);
     sequencer_.setPassNo(0);
 }
 
-void FlowchartWindow::Step()
+void FlowchartWindow::step()
 {
     sequencer_.step(*this);
 }
 
-void FlowchartWindow::Start()
+void FlowchartWindow::start()
 {
-    Timer1->SetInterval(800);
+    Timer1->setInterval(800);
 }
 
 void FlowchartWindow::flash(forms::Control &c)
 {
     for (int i = 1; i <= 8; ++i) {
-        c.SetVisible(!c.Visible());
+        c.setShown(!c.isShown());
         dell(18);
     }
 }
@@ -213,8 +207,8 @@ void FlowchartWindow::flash(forms::Control &c)
 void FlowchartWindow::flash2(forms::Control &a, forms::Control &b)
 {
     for (int i = 1; i <= 8; ++i) {
-        a.SetVisible(!a.Visible());
-        b.SetVisible(!b.Visible());
+        a.setShown(!a.isShown());
+        b.setShown(!b.isShown());
         dell(28);
     }
 }
@@ -247,7 +241,7 @@ void FlowchartWindow::flashOutcome(Outcome outcome)
 
 void FlowchartWindow::stopTimer()
 {
-    Timer1->SetInterval(0);
+    Timer1->setInterval(0);
 }
 
 void FlowchartWindow::addConnectors()

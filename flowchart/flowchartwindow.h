@@ -31,11 +31,11 @@ public:
     std::int16_t passNo() const { return sequencer_.passNo(); }
 
 protected:
-    void Load() override;
+    void load() override;
 
 private:
-    void Step();
-    void Start();
+    void step();
+    void start();
 
     void flash(forms::Control &c);
     void flash2(forms::Control &a, forms::Control &b);

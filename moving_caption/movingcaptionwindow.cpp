@@ -20,22 +20,21 @@ constexpr float Step = 100.0f;
 
 MovingCaptionWindow::MovingCaptionWindow(QWidget *parent)
     : Form(QStringLiteral("可移动的文字"), layout::Form1, forms::FontSpec::systemDefault(), parent)
-    , label1_(new forms::Label(*this, layout::Label1, QStringLiteral("移动字幕")))
-    , command1_(new forms::CommandButton(*this, layout::Command1, QStringLiteral("右移")))
+    , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
+                              QStringLiteral("移动字幕")))
+    , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
+                                        QStringLiteral("右移")))
 {
-    label1_->setObjectName(QStringLiteral("Label1"));
-    command1_->setObjectName(QStringLiteral("Command1"));
-
-    connect(command1_, &forms::CommandButton::Click, this, &MovingCaptionWindow::command1Clicked);
-    connect(this, &Form::Click, this, &MovingCaptionWindow::windowClicked);
+    connect(Command1, &forms::CommandButton::clicked, this, &MovingCaptionWindow::moveRight);
+    connect(this, &Form::clicked, this, &MovingCaptionWindow::moveLeft);
 }
 
-void MovingCaptionWindow::command1Clicked()
+void MovingCaptionWindow::moveRight()
 {
-    label1_->SetLeft(label1_->Left() + Step);
+    Label1->setLeft(Label1->left() + Step);
 }
 
-void MovingCaptionWindow::windowClicked()
+void MovingCaptionWindow::moveLeft()
 {
-    label1_->SetLeft(label1_->Left() - Step);
+    Label1->setLeft(Label1->left() - Step);
 }

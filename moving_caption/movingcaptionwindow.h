@@ -17,9 +17,9 @@ public:
     explicit MovingCaptionWindow(QWidget *parent = nullptr);
 
 private:
-    void command1Clicked();
-    void windowClicked();
+    void moveRight();
+    void moveLeft();
 
-    forms::Label *label1_;
-    forms::CommandButton *command1_;
+    forms::Label *Label1;
+    forms::CommandButton *Command1;
 };

@@ -24,28 +24,28 @@ forms::FontSpec windowFont()
 
 NotationWindow::NotationWindow(QWidget *parent)
     : Form(QStringLiteral("Mossan"), layout::Form1, windowFont(), parent)
-    , label1_(new forms::Label(*this, layout::Label1, QStringLiteral("0.123")))
-    , label2_(new forms::Label(*this, layout::Label2, QStringLiteral("E4")))
-    , label3_(new forms::Label(*this, layout::Label3, QStringLiteral("1230")))
-    , command1_(new forms::CommandButton(*this, layout::Command1, QStringLiteral("表示")))
+    , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
+                              QStringLiteral("0.123")))
+    , Label2(new forms::Label(*this, QStringLiteral("Label2"), layout::Label2,
+                              QStringLiteral("E4")))
+    , Label3(new forms::Label(*this, QStringLiteral("Label3"), layout::Label3,
+                              QStringLiteral("1230")))
+    , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
+                                        QStringLiteral("表示")))
 {
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setToolTip(QStringLiteral("尾数"));
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setToolTip(QStringLiteral("指数"));
-    label3_->setObjectName(QStringLiteral("Label3"));
-    command1_->setObjectName(QStringLiteral("Command1"));
+    Label1->setToolTip(QStringLiteral("尾数"));
+    Label2->setToolTip(QStringLiteral("指数"));
 
-    connect(command1_, &forms::CommandButton::Click, this, &NotationWindow::command1Clicked);
+    connect(Command1, &forms::CommandButton::clicked, this, &NotationWindow::showValue);
 }
 
-void NotationWindow::Load()
+void NotationWindow::load()
 {
-    label3_->SetVisible(false);
+    Label3->setShown(false);
 }
 
 // Once shown, the value stays shown: nothing hides it again.
-void NotationWindow::command1Clicked()
+void NotationWindow::showValue()
 {
-    label3_->SetVisible(true);
+    Label3->setShown(true);
 }

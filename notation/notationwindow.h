@@ -17,13 +17,13 @@ public:
     explicit NotationWindow(QWidget *parent = nullptr);
 
 protected:
-    void Load() override;
+    void load() override;
 
 private:
-    void command1Clicked();
+    void showValue();
 
-    forms::Label *label1_;
-    forms::Label *label2_;
-    forms::Label *label3_;
-    forms::CommandButton *command1_;
+    forms::Label *Label1;
+    forms::Label *Label2;
+    forms::Label *Label3;
+    forms::CommandButton *Command1;
 };

@@ -1,6 +1,6 @@
-// What a tick, Start and Pause do to the trace window, as the trace sequencer asks for it: the
-// window answers through its controls List1, Text1, Text2, Command3 and Timer2, its modal prompt
-// and its delay.
+// What a tick, Start and Pause do to the trace, as the trace sequencer asks for it: highlight a
+// row of the listing, show x or y, show the demo paused or running, tick or stop ticking, ask for
+// x, and wait. Only the window knows which controls and captions answer.
 #pragma once
 
 #include "prompt.h"
@@ -12,12 +12,14 @@ class TraceActions
 public:
     virtual ~TraceActions() = default;
 
-    virtual void setList1Selected(int row, bool selected) = 0;
-    virtual void setText1(const QString &text) = 0;
-    virtual void setText2(const QString &text) = 0;
-    virtual void setCommand3Caption(const QString &caption) = 0;
-    virtual void setTimer2Interval(int milliseconds) = 0;
+    virtual void highlightRow(int row) = 0;
+    virtual void unhighlightRow(int row) = 0;
+    virtual void showX(const QString &text) = 0;
+    virtual void showY(const QString &text) = 0;
+    virtual void showPaused(bool paused) = 0;
+    // A tick a second while on.
+    virtual void setTicking(bool ticking) = 0;
     // The modal prompt; the window gets no input while it is open.
-    virtual forms::PromptReply inputBox(const QString &promptText) = 0;
+    virtual forms::PromptReply askForX(const QString &promptText) = 0;
     virtual void dell(int k) = 0;
 };

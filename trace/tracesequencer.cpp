@@ -3,15 +3,21 @@
 #include "conversions.h"
 #include "traceactions.h"
 
+#include <QtGlobal>
+
+#include <optional>
+
 namespace {
 
 // lineNo after the tick that highlights the last row: the trace has finished.
 constexpr std::int16_t Finished = 11;
 
-// Stored as single precision, computed in double.
+// Stored as single precision, computed in double; only ever asked of a value of 0 or more.
 float rootOf(double value)
 {
-    return static_cast<float>(forms::squareRoot(value).value());
+    const std::optional<double> root = forms::squareRoot(value);
+    Q_ASSERT(root);
+    return static_cast<float>(root.value_or(0.0));
 }
 
 } // namespace
@@ -47,19 +53,19 @@ QStringList TraceSequencer::listing()
 
 void TraceSequencer::start(TraceActions &actions)
 {
-    actions.setTimer2Interval(TickInterval);
+    actions.setTicking(true);
 }
 
 void TraceSequencer::pauseOrContinue(TraceActions &actions)
 {
     if (runState_ == Running) {
         runState_ = Paused;
-        actions.setCommand3Caption(QStringLiteral("继续"));
-        actions.setTimer2Interval(0);
+        actions.showPaused(true);
+        actions.setTicking(false);
     } else if (runState_ == Paused) {
         runState_ = Running;
-        actions.setCommand3Caption(QStringLiteral("暂停"));
-        actions.setTimer2Interval(TickInterval);
+        actions.showPaused(false);
+        actions.setTicking(true);
     }
 }
 
@@ -70,17 +76,17 @@ void TraceSequencer::tick(TraceActions &actions)
         lineNo_ = 0;
 
     if (lineNo_ > 0)
-        actions.setList1Selected(lineNo_ - 1, false);
-    actions.setList1Selected(lineNo_, true);
+        actions.unhighlightRow(lineNo_ - 1);
+    actions.highlightRow(lineNo_);
     ++lineNo_;
     if (lineNo_ == 2) {
-        actions.setText1(forms::integerToText(0));
-        actions.setText2(forms::integerToText(0));
+        actions.showX(forms::integerToText(0));
+        actions.showY(forms::integerToText(0));
     }
     if (lineNo_ == 3)
         readX(actions);
     if (lineNo_ == 4)
-        actions.setText1(forms::integerToText(x_));
+        actions.showX(forms::integerToText(x_));
     if (lineNo_ == 5 && x_ >= 0) {
         lineNo_ = 6;
         y_ = rootOf(x_);
@@ -91,11 +97,11 @@ void TraceSequencer::tick(TraceActions &actions)
         y_ = rootOf(-static_cast<double>(x_));
     }
     if (lineNo_ == 10)
-        actions.setText2(forms::singleToText(y_));
+        actions.showY(forms::singleToText(y_));
     if (lineNo_ == Finished) {
-        actions.setTimer2Interval(0);
+        actions.setTicking(false);
         actions.dell(50);
-        actions.setList1Selected(lineNo_ - 1, false);
+        actions.unhighlightRow(lineNo_ - 1);
         actions.dell(30);
     }
 }
@@ -104,10 +110,10 @@ void TraceSequencer::tick(TraceActions &actions)
 // with the timer stopped and x as it was; the next tick highlights that row again and asks anew.
 void TraceSequencer::readX(TraceActions &actions)
 {
-    actions.setTimer2Interval(0);
+    actions.setTicking(false);
     QString prompt = promptText();
     for (;;) {
-        const forms::PromptReply reply = actions.inputBox(prompt);
+        const forms::PromptReply reply = actions.askForX(prompt);
         if (!reply.accepted) {
             lineNo_ = 2;
             return;
@@ -119,5 +125,5 @@ void TraceSequencer::readX(TraceActions &actions)
         prompt = promptText() + QLatin1Char('\n') + retryHint();
     }
     if (x_ != StopReply && runState_ != Paused)
-        actions.setTimer2Interval(TickInterval);
+        actions.setTicking(true);
 }

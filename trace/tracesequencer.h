@@ -15,7 +15,6 @@ class TraceSequencer
 public:
     static constexpr std::int16_t Running = 1;
     static constexpr std::int16_t Paused = 2;
-    static constexpr int TickInterval = 1000;
     // A reply of this x leaves the timer stopped at the input row until Start or Continue.
     static constexpr std::int16_t StopReply = -987;
 

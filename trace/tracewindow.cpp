@@ -26,44 +26,45 @@ constexpr QRectF List1(2160, 120, 5535, 3210);
 const QColor BackColour(192, 255, 192);
 const QColor ButtonFace(192, 255, 255);
 
+// Timer2 ticks once a second while the trace runs.
+constexpr int TickInterval = 1000;
+
 // The window's font, which every control uses as well.
 forms::FontSpec windowFont()
 {
     return forms::FontSpec(QStringLiteral("宋体"), 15.75);
 }
 
-template <typename ControlType> ControlType *named(ControlType *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 } // namespace
 
 TraceWindow::TraceWindow(QWidget *parent)
     : Form(ProgramName, layout::Form1, windowFont(), parent)
-    , Label1(named(new forms::Label(*this, layout::Label1, QStringLiteral("X=")), "Label1"))
-    , Text1(named(new forms::TextBox(*this, layout::Text1, QStringLiteral("Text1")), "Text1"))
-    , Label2(named(new forms::Label(*this, layout::Label2, QStringLiteral("Y=")), "Label2"))
-    , Text2(named(new forms::TextBox(*this, layout::Text2, QStringLiteral("Text2")), "Text2"))
-    , Command1(named(new forms::CommandButton(*this, layout::Command1, QStringLiteral("开始")),
-                     "Command1"))
-    , Command3(named(new forms::CommandButton(*this, layout::Command3, QStringLiteral("暂停")),
-                     "Command3"))
-    , List1(named(new forms::ListBox(*this, layout::List1), "List1"))
-    , Timer2(named(new forms::Timer(this), "Timer2"))
+    , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
+                              QStringLiteral("X=")))
+    , Text1(new forms::TextBox(*this, QStringLiteral("Text1"), layout::Text1,
+                               QStringLiteral("Text1")))
+    , Label2(new forms::Label(*this, QStringLiteral("Label2"), layout::Label2,
+                              QStringLiteral("Y=")))
+    , Text2(new forms::TextBox(*this, QStringLiteral("Text2"), layout::Text2,
+                               QStringLiteral("Text2")))
+    , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
+                                        QStringLiteral("开始")))
+    , Command3(new forms::CommandButton(*this, QStringLiteral("Command3"), layout::Command3,
+                                        QStringLiteral("暂停")))
+    , List1(new forms::ListBox(*this, QStringLiteral("List1"), layout::List1))
+    , Timer2(new forms::Timer(QStringLiteral("Timer2"), this))
     , delay_(forms::PacedDelay::Pump::Never, this)
 {
-    SetBackColor(BackColour);
-    Label1->SetBackColor(BackColour);
-    Label2->SetBackColor(BackColour);
-    Command1->SetBackColor(ButtonFace);
+    setBackColor(BackColour);
+    Label1->setBackColor(BackColour);
+    Label2->setBackColor(BackColour);
+    Command1->setBackColor(ButtonFace);
     Command1->setToolTip(QStringLiteral("开始演示"));
-    Command3->SetBackColor(ButtonFace);
+    Command3->setBackColor(ButtonFace);
 
-    connect(Command1, &forms::CommandButton::Click, this, &TraceWindow::Start);
-    connect(Command3, &forms::CommandButton::Click, this, &TraceWindow::PauseOrContinue);
-    connect(Timer2, &forms::Timer::Tick, this, &TraceWindow::Tick);
+    connect(Command1, &forms::CommandButton::clicked, this, &TraceWindow::start);
+    connect(Command3, &forms::CommandButton::clicked, this, &TraceWindow::pauseOrContinue);
+    connect(Timer2, &forms::Timer::timeout, this, &TraceWindow::tick);
 }
 
 void TraceWindow::dell(int k)
@@ -71,54 +72,59 @@ void TraceWindow::dell(int k)
     delay_.dell(k);
 }
 
-void TraceWindow::Load()
+void TraceWindow::load()
 {
     sequencer_.load();
     for (const QString &row : TraceSequencer::listing())
-        List1->AddItem(row);
+        List1->addItem(row);
 }
 
-void TraceWindow::Start()
+void TraceWindow::start()
 {
     sequencer_.start(*this);
 }
 
-void TraceWindow::PauseOrContinue()
+void TraceWindow::pauseOrContinue()
 {
     sequencer_.pauseOrContinue(*this);
 }
 
-void TraceWindow::Tick()
+void TraceWindow::tick()
 {
     sequencer_.tick(*this);
 }
 
-void TraceWindow::setList1Selected(int row, bool selected)
+void TraceWindow::highlightRow(int row)
 {
-    List1->SetSelected(row, selected);
+    List1->setRowSelected(row, true);
 }
 
-void TraceWindow::setText1(const QString &text)
+void TraceWindow::unhighlightRow(int row)
 {
-    Text1->SetText(text);
+    List1->setRowSelected(row, false);
 }
 
-void TraceWindow::setText2(const QString &text)
+void TraceWindow::showX(const QString &text)
 {
-    Text2->SetText(text);
+    Text1->showText(text);
 }
 
-void TraceWindow::setCommand3Caption(const QString &caption)
+void TraceWindow::showY(const QString &text)
 {
-    Command3->SetCaption(caption);
+    Text2->showText(text);
 }
 
-void TraceWindow::setTimer2Interval(int milliseconds)
+void TraceWindow::showPaused(bool paused)
 {
-    Timer2->SetInterval(milliseconds);
+    Command3->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
 }
 
-forms::PromptReply TraceWindow::inputBox(const QString &promptText)
+void TraceWindow::setTicking(bool ticking)
 {
-    return InputBox(promptText, ProgramName);
+    Timer2->setInterval(ticking ? TickInterval : 0);
+}
+
+forms::PromptReply TraceWindow::askForX(const QString &promptText)
+{
+    return inputBox(promptText, ProgramName);
 }

@@ -30,19 +30,20 @@ public:
     const TraceSequencer &sequencer() const { return sequencer_; }
 
 protected:
-    void Load() override;
+    void load() override;
 
 private:
-    void Start();
-    void PauseOrContinue();
-    void Tick();
+    void start();
+    void pauseOrContinue();
+    void tick();
 
-    void setList1Selected(int row, bool selected) override;
-    void setText1(const QString &text) override;
-    void setText2(const QString &text) override;
-    void setCommand3Caption(const QString &caption) override;
-    void setTimer2Interval(int milliseconds) override;
-    forms::PromptReply inputBox(const QString &promptText) override;
+    void highlightRow(int row) override;
+    void unhighlightRow(int row) override;
+    void showX(const QString &text) override;
+    void showY(const QString &text) override;
+    void showPaused(bool paused) override;
+    void setTicking(bool ticking) override;
+    forms::PromptReply askForX(const QString &promptText) override;
 
     forms::Label *Label1;
     forms::TextBox *Text1;

@@ -37,9 +37,13 @@ bool isPlacedAt(const QWidget &control, const QRectF &twips)
                          __LINE__)) {
         return false;
     }
+    // Each edge falls on the nearest pixel, so that neighbours stay joined at every zoom.
     const double pixelsPerTwip = placed->form()->zoom() / 15;
-    const QRect pixels =
-        QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip).toRect();
+    const auto edge = [pixelsPerTwip](double twips) {
+        return qRound(twips * pixelsPerTwip);
+    };
+    const QRect pixels(QPoint(edge(twips.left()), edge(twips.top())),
+                       QPoint(edge(twips.right()) - 1, edge(twips.bottom()) - 1));
     return QTest::qCompare(control.geometry(), pixels, "geometry()", "pixels", __FILE__, __LINE__);
 }
 

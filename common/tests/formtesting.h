@@ -1,10 +1,25 @@
 // What the tests of every window do with it as a person would: open it, click it at a place
-// given in twips, and press its zoom keys; and the rows of a test at several zooms.
+// given in twips, and press its zoom keys; finding its controls; and the rows of a test at
+// several zooms.
 #pragma once
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+#include <QTest>
 #include <Qt>
+
+#include <initializer_list>
+#include <type_traits>
+
+// Sets pointer to the control of that object name, of the pointer's type, in the window; when
+// there is none, the running test fails with the control's name and ends there.
+#define FIND_CONTROL(pointer, window, name)                                                        \
+    do {                                                                                           \
+        (pointer) = (window).findChild<std::remove_reference_t<decltype(*(pointer))> *>(name);     \
+        QVERIFY2((pointer) != nullptr,                                                             \
+                 qPrintable(QStringLiteral("the window has no control named %1").arg(name)));      \
+    } while (false)
 
 class QTestData;
 class QWidget;
@@ -29,7 +44,8 @@ void clickAt(Form &window, QPointF twips);
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
 
 // Whether a control sits where its window's description puts it: its twips as given, and the
-// pixels that make at its window's zoom, 15 twips a pixel at 100 %. A mismatch is reported as a
+// pixels that make at its window's zoom, 15 twips a pixel at 100 %, each edge on the nearest
+// pixel. A mismatch is reported as a
 // failed comparison of the running test.
 [[nodiscard]] bool isPlacedAt(const QWidget &control, const QRectF &twips);
 
@@ -41,5 +57,13 @@ void postKey(QWidget *window, QKeyCombination key);
 // A row of a data table whose first column is the zoom, named after the case and the zoom:
 // "Label1 at 200 %".
 QTestData &newZoomRow(const char *name, double zoom);
+
+// The same row at each of the zooms: the zoom first, then the values.
+template <typename... Values>
+void addZoomRows(const char *name, std::initializer_list<double> zooms, const Values &...values)
+{
+    for (const double zoom : zooms)
+        (newZoomRow(name, zoom) << ... << values);
+}
 
 } // namespace forms

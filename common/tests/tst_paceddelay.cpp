@@ -1,5 +1,7 @@
-// The paced delay: how much work it does, where it pumps events, and when it stops early.
+// The paced delay: how much work it does, where it pumps events, when it stops early, and what it
+// tells an observer.
 #include "commandbutton.h"
+#include "delayrecorder.h"
 #include "demotest.h"
 #include "form.h"
 #include "formtesting.h"
@@ -24,14 +26,40 @@ class ClickTarget
 public:
     ClickTarget()
         : form(QStringLiteral("delay"), QSize(3000, 1500))
-        , button(new forms::CommandButton(form, QRectF(300, 300, 1200, 450), QStringLiteral("OK")))
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
+        , button(new forms::CommandButton(form, QStringLiteral("Command1"),
+                                          QRectF(300, 300, 1200, 450), QStringLiteral("OK")))
+    {}
 
     forms::Form form;
     forms::CommandButton *button;
+};
+
+// What an observer hears of the calls; a pass that ends after other than one pump per earlier
+// pass is written down too.
+class PassLog : public PacedDelay::Observer
+{
+public:
+    explicit PassLog(const PacedDelay &delay)
+        : delay_(delay)
+    {}
+    void delayStarted(int k) override
+    {
+        calls << QStringLiteral("start %1").arg(k);
+        pumpsAtStart_ = delay_.pumps();
+    }
+    void passFinished(int pass) override
+    {
+        const auto pumps = delay_.pumps() - pumpsAtStart_;
+        if (pumps != std::uint64_t(pass - 1))
+            calls << QStringLiteral("pass %1 after %2 pumps").arg(pass).arg(pumps);
+    }
+    void delayFinished(int passes) override { calls << QStringLiteral("end %1").arg(passes); }
+
+    QStringList calls;
+
+private:
+    const PacedDelay &delay_;
+    std::uint64_t pumpsAtStart_ = 0;
 };
 
 } // namespace
@@ -48,6 +76,8 @@ private slots:
     void clickDuringDelay();
     void closingTheWindowStopsThePumpingDelay();
     void destroyedWindowIsNotTouched();
+    void observerHearsEachCallAndEachPassBeforeItsPump();
+    void recorderWritesDownEachCall();
 };
 
 void PacedDelayTest::counts_data()
@@ -104,7 +134,8 @@ void PacedDelayTest::clickDuringDelay()
     QFETCH(PacedDelay::Pump, pump);
     QFETCH(int, clicksBeforeReturn);
     ClickTarget target;
-    QSignalSpy clicks(target.button, &forms::CommandButton::Click);
+    QVERIFY(forms::showAndWait(target.form));
+    QSignalSpy clicks(target.button, &forms::CommandButton::clicked);
     PacedDelay delay(pump, &target.form);
     delay.setPaced(false);
 
@@ -119,6 +150,7 @@ void PacedDelayTest::clickDuringDelay()
 void PacedDelayTest::closingTheWindowStopsThePumpingDelay()
 {
     ClickTarget target;
+    QVERIFY(forms::showAndWait(target.form));
     PacedDelay delay(PacedDelay::Pump::WhileWaiting, &target.form);
     QMetaObject::invokeMethod(&target.form, &QWidget::close, Qt::QueuedConnection);
 
@@ -141,6 +173,44 @@ void PacedDelayTest::destroyedWindowIsNotTouched()
     delay.dell(28);
     QCOMPARE(quint64(delay.pumps()), 0ull);
     QCOMPARE(quint64(delay.iterations()), 0ull);
+}
+
+void PacedDelayTest::observerHearsEachCallAndEachPassBeforeItsPump()
+{
+    PacedDelay delay(PacedDelay::Pump::WhileWaiting);
+    delay.setPaced(false);
+    PassLog log(delay);
+    delay.setObserver(&log);
+    delay.dell(10);
+    delay.dell(0);
+    delay.setObserver(nullptr);
+    delay.dell(28);
+    QCOMPARE(log.calls, (QStringList{"start 10", "end 300", "start 0", "end 300"}));
+}
+
+void PacedDelayTest::recorderWritesDownEachCall()
+{
+    ClickTarget target;
+    QVERIFY(forms::showAndWait(target.form));
+    PacedDelay delay(PacedDelay::Pump::WhileWaiting, &target.form);
+    delay.setPaced(false);
+    QStringList log;
+    forms::DelayRecorder recorder(delay, log);
+    QList<int> started;
+    recorder.onStart = [&](int k) {
+        started << k;
+    };
+    recorder.onPass = [&](int pass) {
+        if (pass == forms::PacedDelay::Passes + 5)
+            QMetaObject::invokeMethod(&target.form, &QWidget::close, Qt::QueuedConnection);
+    };
+    delay.dell(18);
+    delay.dell(28);
+    delay.dell(10);
+    QCOMPARE(started, (QList<int>{18, 28, 10}));
+    // The close is handled in the pump after the fifth pass of the second call.
+    QCOMPARE(log, (QStringList{"dell(18)", "dell(28) cut short after 5 passes",
+                               "dell(10) cut short after 0 passes"}));
 }
 
 DEMO_TEST_MAIN(PacedDelayTest)

@@ -2,16 +2,19 @@
 // timer run that Start begins, clicks that arrive during a Step, closing during a Step, and what
 // the window shows at opening and in the middle of a flash.
 #include "commandbutton.h"
+#include "delayrecorder.h"
 #include "demotest.h"
 #include "flowchartwindow.h"
 #include "formtesting.h"
+#include "label.h"
 #include "paceddelay.h"
+#include "picturebox.h"
+#include "testcolours.h"
 #include "timer.h"
 #include "windowprobe.h"
 
-#include <QKeyEvent>
+#include <QHash>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -20,125 +23,54 @@
 #include <memory>
 #include <optional>
 
-namespace {
+using namespace testcolours;
 
-const QColor Green(192, 255, 192);
-const QColor Yellow(255, 255, 0);
-const QColor IdleLight(255, 255, 102);
-const QColor IdleDark(153, 153, 0);
-const QColor LitLight(132, 163, 255);
-const QColor LitDark(30, 61, 153);
-const QColor LitFace(51, 102, 255);
-const QColor ConnectorColour(128, 128, 255);
-const QColor ArrowBlue(0, 0, 255);
-const QColor Black(0, 0, 0);
+namespace {
 
 const QStringList IdlePictures = {"Picture1", "Picture4", "Picture8", "Picture10", "Picture12"};
 const QStringList LitPictures = {"Picture2", "Picture5", "Picture9", "Picture11", "Picture13"};
 const QStringList OutcomeLabels = {"Label1", "Label2"};
+const QString Arrow = QStringLiteral("Picture3_0");
 
 const QRect Label1Area(1080, 1320, 855, 375);
 const QRect Label2Area(4560, 1320, 1095, 495);
 
-// The zooms at which the look is checked: the probe points are twips, the same at every zoom.
-struct Zoom
-{
-    double factor;
-    const char *percent;
-};
-constexpr Zoom LookedAtZooms[] = {{1.0, "100 %"}, {2.0, "200 %"}};
-
-// One row for each zoom, the zoom in the first column.
-template <typename... Values> void addAtEachZoom(const char *name, const Values &...values)
-{
-    for (const Zoom &zoom : LookedAtZooms) {
-        QTestData &row = QTest::addRow("%s at %s", name, zoom.percent);
-        row << zoom.factor;
-        (row << ... << values);
-    }
-}
-
-forms::Control &control(FlowchartWindow &window, const QString &name)
-{
-    auto *control = dynamic_cast<forms::Control *>(window.findChild<QWidget *>(name));
-    Q_ASSERT(control);
-    return *control;
-}
-
-forms::CommandButton *button(FlowchartWindow &window, const QString &name)
-{
-    return window.findChild<forms::CommandButton *>(name);
-}
-
-forms::Timer *timer1(FlowchartWindow &window)
-{
-    return window.findChild<forms::Timer *>(QStringLiteral("Timer1"));
-}
-
-// Straight to the button and with no event processing after it, unlike forms::clickAt, so that
-// what a recorder writes down ends with the Step the click ran.
-void click(FlowchartWindow &window, const QString &name)
-{
-    QTest::mouseClick(button(window, name), Qt::LeftButton);
-}
-
-// Queues a click as a person's click is queued while the window is busy.
-void postClick(FlowchartWindow &window, const QString &name)
-{
-    forms::postClick(button(window, name));
-}
+// The figure pictures, the arrow and the outcome labels, by name.
+using Figures = QHash<QString, forms::Control *>;
 
 // The controls that are not as they rest: every idle picture shown, every lit picture and
 // outcome label hidden, the arrow shown.
-QStringList notAtRest(FlowchartWindow &window)
+QStringList notAtRest(const Figures &figures)
 {
     QStringList wrong;
-    for (const QString &name : IdlePictures + QStringList{"Picture3_0"}) {
-        if (!control(window, name).Visible())
+    for (const QString &name : IdlePictures + QStringList{Arrow}) {
+        if (!figures[name]->isShown())
             wrong << name + " hidden";
     }
     for (const QString &name : LitPictures + OutcomeLabels) {
-        if (control(window, name).Visible())
+        if (figures[name]->isShown())
             wrong << name + " shown";
     }
     return wrong;
 }
 
-// Writes down, in order, each time a figure picture or an outcome label is shown or hidden and,
-// while pumps are watched, each delay: its k follows from the work done between two runs of the
-// event pump, and a delay is complete after its 300 pumps.
+// Writes down, in order, each time a figure picture or an outcome label is shown or hidden, and
+// each delay as it ends.
 class ChartRecorder : public QObject
 {
 public:
-    explicit ChartRecorder(FlowchartWindow &window)
-        : window_(window)
+    ChartRecorder(FlowchartWindow &window, const Figures &figures)
+        : delays_(window.pacedDelay(), trace)
     {
         for (const QString &name : IdlePictures + LitPictures + OutcomeLabels)
-            window.findChild<QWidget *>(name)->installEventFilter(this);
-    }
-
-    void startWatchingPumps()
-    {
-        lastIterations_ = window_.pacedDelay().iterations();
-        runPumps_ = 0;
-        pumpsWatched_ = 0;
-        watchingPumps_ = true;
-        postMarker();
-    }
-
-    void stopWatchingPumps()
-    {
-        endRun();
-        watchingPumps_ = false;
+            figures[name]->widget()->installEventFilter(this);
     }
 
     // The trace of what one click, or one emitted tick, does.
     QStringList record(const std::function<void()> &action)
     {
         trace.clear();
-        startWatchingPumps();
         action();
-        stopWatchingPumps();
         return trace;
     }
 
@@ -155,16 +87,16 @@ public:
         return order;
     }
 
+    // Called in each pass of the delays, counted from 1, before the event pump that follows it.
+    void onPass(std::function<void(int pass)> action) { delays_.onPass = std::move(action); }
+
     QStringList trace;
     std::function<void(const QString &)> onShown;
-    // Called in each run of the event pump while pumps are watched, counted from 1.
-    std::function<void(int pump)> onPump;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-            endRun();
             const bool shown = event->type() == QEvent::Show;
             trace << watched->objectName() + (shown ? " shown" : " hidden");
             if (shown && onShown)
@@ -173,64 +105,8 @@ protected:
         return false;
     }
 
-    void customEvent(QEvent *event) override
-    {
-        if (event->type() != MarkerType)
-            return;
-        markerPending_ = false;
-        if (!watchingPumps_)
-            return;
-        const std::uint64_t now = window_.pacedDelay().iterations();
-        notePump(now - lastIterations_);
-        lastIterations_ = now;
-        postMarker();
-        if (onPump)
-            onPump(++pumpsWatched_);
-    }
-
 private:
-    static constexpr QEvent::Type MarkerType = QEvent::Type(QEvent::User + 1);
-
-    // One marker is delivered in each run of the event pump.
-    void postMarker()
-    {
-        if (markerPending_)
-            return;
-        markerPending_ = true;
-        QCoreApplication::postEvent(this, new QEvent(MarkerType));
-    }
-
-    void notePump(std::uint64_t work)
-    {
-        const auto k = std::uint64_t(std::llround(std::sqrt(double(work))));
-        if (work == 0 || k * k != work) {
-            endRun();
-            trace << QStringLiteral("pump after %1 iterations").arg(work);
-            return;
-        }
-        if (runPumps_ > 0 && k != runK_)
-            endRun();
-        runK_ = k;
-        if (++runPumps_ == forms::PacedDelay::Passes) {
-            trace << QStringLiteral("dell(%1)").arg(k);
-            runPumps_ = 0;
-        }
-    }
-
-    void endRun()
-    {
-        if (runPumps_ > 0)
-            trace << QStringLiteral("dell(%1) cut short after %2 pumps").arg(runK_).arg(runPumps_);
-        runPumps_ = 0;
-    }
-
-    FlowchartWindow &window_;
-    bool watchingPumps_ = false;
-    bool markerPending_ = false;
-    std::uint64_t lastIterations_ = 0;
-    std::uint64_t runK_ = 0;
-    int runPumps_ = 0;
-    int pumpsWatched_ = 0;
+    forms::DelayRecorder delays_;
 };
 
 QStringList flash2(const QString &idle, const QString &lit)
@@ -285,13 +161,19 @@ private slots:
     void init();
     void cleanup();
 
+    void windowAsDescribed();
+    void controlsAsDescribed_data();
+    void controlsAsDescribed();
     void stepsOfTwoPasses_data();
     void stepsOfTwoPasses();
+    void zoomDuringAStepChangesNeitherFlashesNorCounters_data();
+    void zoomDuringAStepChangesNeitherFlashesNorCounters();
     void startRunsStepsOnTheTimer_data();
     void startRunsStepsOnTheTimer();
     void startRunsTwoPassesOnTheRealTimer();
-    void stepDuringStepIsIgnored_data();
-    void stepDuringStepIsIgnored();
+    void stepClickedDuringStepIsIgnored_data();
+    void stepClickedDuringStepIsIgnored();
+    void tickDuringStepIsIgnored();
     void startDuringStepTakesEffectAtOnce();
     void closingDuringStepEndsItPromptly();
     void openingLook_data();
@@ -300,19 +182,41 @@ private slots:
     void openingShowsNoLitColourAndNoOutcome();
     void flashShowsTheLitPicture_data();
     void flashShowsTheLitPicture();
+    void flashShowsTheOutcome_data();
+    void flashShowsTheOutcome();
     void ctrlPlusThreeTimesDoublesTheWindowSharply_data();
     void ctrlPlusThreeTimesDoublesTheWindowSharply();
 
 private:
+    // Straight to the button and with no event processing after it, unlike forms::clickAt, so
+    // that what a recorder writes down ends with the Step the click ran.
+    static void click(forms::CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void runSteps(int steps);
+    // A Step clicked while a recorder watches, with another Step arriving during it; the trace
+    // of the clicked Step.
+    QStringList stepWithAnotherDuringIt(const std::function<void()> &another);
 
     std::unique_ptr<FlowchartWindow> window_;
+    forms::CommandButton *Command1 = nullptr;
+    forms::CommandButton *Command2 = nullptr;
+    forms::Timer *Timer1 = nullptr;
+    Figures figures_;
 };
 
 void FlowchartWindowTest::init()
 {
     window_ = std::make_unique<FlowchartWindow>();
     window_->pacedDelay().setPaced(false);
+    FIND_CONTROL(Command1, *window_, "Command1");
+    FIND_CONTROL(Command2, *window_, "Command2");
+    FIND_CONTROL(Timer1, *window_, "Timer1");
+    figures_.clear();
+    for (const QString &name : IdlePictures + LitPictures + OutcomeLabels + QStringList{Arrow}) {
+        QWidget *widget = nullptr;
+        FIND_CONTROL(widget, *window_, name);
+        figures_[name] = dynamic_cast<forms::Control *>(widget);
+        QVERIFY2(figures_[name], qPrintable(name + " is not a control"));
+    }
     QVERIFY(forms::showAndWait(*window_));
 }
 
@@ -324,10 +228,96 @@ void FlowchartWindowTest::cleanup()
 void FlowchartWindowTest::runSteps(int steps)
 {
     for (int step = 0; step < steps; ++step)
-        click(*window_, "Command2");
+        click(Command2);
+}
+
+void FlowchartWindowTest::windowAsDescribed()
+{
+    QCOMPARE(window_->caption(), QStringLiteral("Brelvo"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Brelvo"));
+    QCOMPARE(window_->clientTwips(), QSize(6675, 5190));
+    QCOMPARE(window_->size(), QSize(445, 346));
+    QCOMPARE(window_->palette().color(QPalette::Window), Green);
+    QCOMPARE(Timer1->interval(), 0);
+}
+
+void FlowchartWindowTest::controlsAsDescribed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRectF>("twips");
+    QTest::addColumn<QString>("text");
+    // The picture boxes, the labels and the buttons, at 100 % and again at 200 %.
+    const auto rows = [](const char *name, const QRectF &twips, const char *text = "") {
+        forms::addZoomRows(name, {1.0, 2.0}, QString::fromLatin1(name), twips,
+                           QString::fromUtf8(text));
+    };
+    rows("Picture1", QRectF(2520, 360, 1455, 615));
+    rows("Picture2", QRectF(2520, 360, 1455, 615));
+    rows("Picture3_0", QRectF(3120, 960, 255, 450));
+    rows("Picture4", QRectF(2150, 1380, 2295, 975));
+    rows("Picture5", QRectF(2180, 1348, 2195, 975));
+    rows("Picture8", QRectF(148, 2400, 1575, 615));
+    rows("Picture9", QRectF(120, 2400, 1695, 615));
+    rows("Picture10", QRectF(4840, 2400, 1695, 615));
+    rows("Picture11", QRectF(4838, 2400, 1695, 615));
+    rows("Picture12", QRectF(2628, 3960, 1575, 615));
+    rows("Picture13", QRectF(2640, 3960, 1575, 615));
+    rows("Picture7", QRectF(600, 1800, 1575, 560));
+    rows("Picture16", QRectF(4320, 1850, 1935, 560));
+    rows("Label1", QRectF(1080, 1320, 855, 375), "True");
+    rows("Label2", QRectF(4560, 1320, 1095, 495), "False");
+    rows("Command1", QRectF(360, 4200, 1215, 615), "开始");
+    rows("Command2", QRectF(4920, 4200, 1335, 615), "步进");
+}
+
+void FlowchartWindowTest::controlsAsDescribed()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, name);
+    QFETCH(QRectF, twips);
+    QFETCH(QString, text);
+    window_->setZoom(zoom);
+    QWidget *widget = nullptr;
+    FIND_CONTROL(widget, *window_, name);
+    // Twips stay as described; the pixels grow with the zoom.
+    QVERIFY(forms::isPlacedAt(*widget, twips));
+    QCOMPARE(widget->property("text").toString(), text);
 }
 
 void FlowchartWindowTest::stepsOfTwoPasses_data()
+{
+    QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<int>("stepNoAfter");
+    QTest::addColumn<int>("passNoAfter");
+
+    QTest::newRow("pass 0 flashes the start terminal") << 0 << 1 << 0;
+    QTest::newRow("pass 0 flashes the decision, then True") << 1 << 2 << 0;
+    QTest::newRow("pass 0 flashes statement group 1") << 2 << 3 << 0;
+    QTest::newRow("pass 0 ends at the end terminal") << 3 << 0 << 1;
+    QTest::newRow("pass 1 flashes the start terminal") << 4 << 1 << 1;
+    QTest::newRow("pass 1 flashes the decision, then False") << 5 << 2 << 1;
+    QTest::newRow("pass 1 flashes statement group 2") << 6 << 3 << 1;
+    QTest::newRow("pass 1 ends at the end terminal") << 7 << 0 << 2;
+}
+
+void FlowchartWindowTest::stepsOfTwoPasses()
+{
+    QFETCH(int, stepsBefore);
+    QFETCH(int, stepNoAfter);
+    QFETCH(int, passNoAfter);
+
+    runSteps(stepsBefore);
+    ChartRecorder recorder(*window_, figures_);
+    const QStringList trace = recorder.record([&] { click(Command2); });
+
+    QCOMPARE(trace, stepTrace(stepsBefore));
+    QCOMPARE(window_->stepNo(), stepNoAfter);
+    QCOMPARE(window_->passNo(), passNoAfter);
+    QCOMPARE(notAtRest(figures_), QStringList());
+}
+
+void FlowchartWindowTest::zoomDuringAStepChangesNeitherFlashesNorCounters_data()
 {
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<int>("stepNoAfter");
@@ -336,17 +326,6 @@ void FlowchartWindowTest::stepsOfTwoPasses_data()
     QTest::addColumn<QKeySequence>("zoomKeys");
     QTest::addColumn<double>("zoomAfter");
 
-    const QKeySequence none;
-    QTest::newRow("pass 0 flashes the start terminal") << 0 << 1 << 0 << 1.0 << none << 1.0;
-    QTest::newRow("pass 0 flashes the decision, then True") << 1 << 2 << 0 << 1.0 << none << 1.0;
-    QTest::newRow("pass 0 flashes statement group 1") << 2 << 3 << 0 << 1.0 << none << 1.0;
-    QTest::newRow("pass 0 ends at the end terminal") << 3 << 0 << 1 << 1.0 << none << 1.0;
-    QTest::newRow("pass 1 flashes the start terminal") << 4 << 1 << 1 << 1.0 << none << 1.0;
-    QTest::newRow("pass 1 flashes the decision, then False") << 5 << 2 << 1 << 1.0 << none << 1.0;
-    QTest::newRow("pass 1 flashes statement group 2") << 6 << 3 << 1 << 1.0 << none << 1.0;
-    QTest::newRow("pass 1 ends at the end terminal") << 7 << 0 << 2 << 1.0 << none << 1.0;
-
-    // Zooming in the middle of a Step: the same flashes and counters as above.
     const auto keys = [](const char *text) {
         return QKeySequence::fromString(text);
     };
@@ -363,7 +342,8 @@ void FlowchartWindowTest::stepsOfTwoPasses_data()
         << 7 << 0 << 2 << 1.0 << keys("Ctrl++") << 1.25;
 }
 
-void FlowchartWindowTest::stepsOfTwoPasses()
+// The keys are handled in the Step's event pump: the same flashes and counters as without them.
+void FlowchartWindowTest::zoomDuringAStepChangesNeitherFlashesNorCounters()
 {
     QFETCH(int, stepsBefore);
     QFETCH(int, stepNoAfter);
@@ -374,30 +354,27 @@ void FlowchartWindowTest::stepsOfTwoPasses()
 
     window_->setZoom(zoomBefore);
     runSteps(stepsBefore);
-    ChartRecorder recorder(*window_);
+    QVERIFY(forms::activateAndWait(*window_));
+    ChartRecorder recorder(*window_, figures_);
     const QStringList expected = stepTrace(stepsBefore);
-    // One key in each run of the pump from the middle of the Step on; the zoom is read in every
-    // run, so the last one read is the zoom the Step saw before it ended.
-    const int middlePump = int(expected.filter("dell(").size()) * forms::PacedDelay::Passes / 2;
-    double zoomInPump = 0;
-    if (!zoomKeys.isEmpty()) {
-        QVERIFY(forms::activateAndWait(*window_));
-        recorder.onPump = [&](int pump) {
-            const int key = pump - middlePump;
-            if (key >= 0 && key < zoomKeys.count())
-                forms::postKey(window_.get(), zoomKeys[key]);
-            zoomInPump = window_->zoom();
-        };
-    }
-    const QStringList trace = recorder.record([&] { click(*window_, "Command2"); });
+    // One key in each pass from the middle of the Step on; the zoom is read in every pass, so
+    // the last one read is the zoom the Step saw before it ended.
+    const int middlePass = int(expected.filter("dell(").size()) * forms::PacedDelay::Passes / 2;
+    double zoomDuringStep = 0;
+    recorder.onPass([&](int pass) {
+        const int key = pass - middlePass;
+        if (key >= 0 && key < zoomKeys.count())
+            forms::postKey(window_.get(), zoomKeys[key]);
+        zoomDuringStep = window_->zoom();
+    });
+    const QStringList trace = recorder.record([&] { click(Command2); });
 
     QCOMPARE(trace, expected);
     QCOMPARE(window_->stepNo(), stepNoAfter);
     QCOMPARE(window_->passNo(), passNoAfter);
-    QCOMPARE(notAtRest(*window_), QStringList());
+    QCOMPARE(notAtRest(figures_), QStringList());
     QCOMPARE(window_->zoom(), zoomAfter);
-    if (!zoomKeys.isEmpty())
-        QCOMPARE(zoomInPump, zoomAfter);
+    QCOMPARE(zoomDuringStep, zoomAfter);
 }
 
 void FlowchartWindowTest::startRunsStepsOnTheTimer_data()
@@ -431,16 +408,16 @@ void FlowchartWindowTest::startRunsStepsOnTheTimer()
 
     runSteps(manualSteps);
     for (int press = 0; press < startClicks; ++press) {
-        click(*window_, "Command1");
-        QCOMPARE(timer1(*window_)->Interval(), 800);
+        click(Command1);
+        QCOMPARE(Timer1->interval(), 800);
     }
 
     constexpr int MostTicks = 12;
     static_assert(MostTicks > 8, "enough ticks to see a run go on past two passes");
-    ChartRecorder recorder(*window_);
+    ChartRecorder recorder(*window_, figures_);
     int ticks = 0;
-    while (timer1(*window_)->Interval() > 0 && ticks < MostTicks) {
-        emit timer1(*window_)->Tick();
+    while (Timer1->interval() > 0 && ticks < MostTicks) {
+        emit Timer1->timeout();
         ++ticks;
     }
 
@@ -448,89 +425,94 @@ void FlowchartWindowTest::startRunsStepsOnTheTimer()
     QCOMPARE(ticks, timerSteps);
     QCOMPARE(window_->stepNo(), 0);
     QCOMPARE(window_->passNo(), passNoAfter);
-    QCOMPARE(timer1(*window_)->Interval(), intervalAfter);
-    QCOMPARE(notAtRest(*window_), QStringList());
+    QCOMPARE(Timer1->interval(), intervalAfter);
+    QCOMPARE(notAtRest(figures_), QStringList());
 }
 
 void FlowchartWindowTest::startRunsTwoPassesOnTheRealTimer()
 {
-    ChartRecorder recorder(*window_);
-    click(*window_, "Command1");
+    ChartRecorder recorder(*window_, figures_);
+    click(Command1);
     QTRY_COMPARE_WITH_TIMEOUT(window_->stepNo(), 2, 5000);
-    click(*window_, "Command1");
-    QTRY_COMPARE_WITH_TIMEOUT(timer1(*window_)->Interval(), 0, 15000);
+    click(Command1);
+    QTRY_COMPARE_WITH_TIMEOUT(Timer1->interval(), 0, 15000);
 
     QCOMPARE(recorder.flashed(), TruePass + FalsePass);
     QCOMPARE(window_->stepNo(), 0);
     QCOMPARE(window_->passNo(), 2);
 }
 
-void FlowchartWindowTest::stepDuringStepIsIgnored_data()
+QStringList FlowchartWindowTest::stepWithAnotherDuringIt(const std::function<void()> &another)
+{
+    QTimer::singleShot(0, window_.get(), another);
+    ChartRecorder recorder(*window_, figures_);
+    return recorder.record([&] { click(Command2); });
+}
+
+void FlowchartWindowTest::stepClickedDuringStepIsIgnored_data()
 {
     QTest::addColumn<int>("stepsBefore");
-    QTest::addColumn<QString>("during");
     QTest::addColumn<int>("stepNoAfter");
     QTest::addColumn<int>("passNoAfter");
 
-    QTest::newRow("Step clicked during the start terminal") << 0 << "Command2" << 1 << 0;
-    QTest::newRow("Step clicked during the decision") << 1 << "Command2" << 2 << 0;
-    QTest::newRow("Step clicked during a statement group") << 2 << "Command2" << 3 << 0;
-    QTest::newRow("Step clicked during the end terminal") << 3 << "Command2" << 0 << 1;
-    QTest::newRow("timer tick during a clicked Step") << 5 << "Timer1" << 2 << 1;
+    QTest::newRow("during the start terminal") << 0 << 1 << 0;
+    QTest::newRow("during the decision") << 1 << 2 << 0;
+    QTest::newRow("during a statement group") << 2 << 3 << 0;
+    QTest::newRow("during the end terminal") << 3 << 0 << 1;
 }
 
-void FlowchartWindowTest::stepDuringStepIsIgnored()
+void FlowchartWindowTest::stepClickedDuringStepIsIgnored()
 {
     QFETCH(int, stepsBefore);
-    QFETCH(QString, during);
     QFETCH(int, stepNoAfter);
     QFETCH(int, passNoAfter);
 
     runSteps(stepsBefore);
-    std::optional<QSignalSpy> arrived;
-    QTimer::singleShot(0, window_.get(), [&] {
-        if (during == "Timer1") {
-            arrived.emplace(timer1(*window_), &forms::Timer::Tick);
-            emit timer1(*window_)->Tick();
-        } else {
-            arrived.emplace(button(*window_, during), &forms::CommandButton::Click);
-            postClick(*window_, during);
-        }
-    });
-    ChartRecorder recorder(*window_);
-    const QStringList trace = recorder.record([&] { click(*window_, "Command2"); });
+    QSignalSpy clicks(Command2, &forms::CommandButton::clicked);
+    // Queued as a person's click is queued while the window is busy.
+    const QStringList trace = stepWithAnotherDuringIt([&] { forms::postClick(Command2); });
 
-    QVERIFY(arrived);
-    QCOMPARE(arrived->count(), 1);
+    QCOMPARE(clicks.count(), 2);
     QCOMPARE(trace, stepTrace(stepsBefore));
     QCOMPARE(window_->stepNo(), stepNoAfter);
     QCOMPARE(window_->passNo(), passNoAfter);
-    QCOMPARE(notAtRest(*window_), QStringList());
+    QCOMPARE(notAtRest(figures_), QStringList());
 
     // The chart goes on with the next figure.
-    const QStringList next = recorder.record([&] { click(*window_, "Command2"); });
-    QCOMPARE(next, stepTrace(stepsBefore + 1));
+    ChartRecorder recorder(*window_, figures_);
+    QCOMPARE(recorder.record([&] { click(Command2); }), stepTrace(stepsBefore + 1));
+}
+
+void FlowchartWindowTest::tickDuringStepIsIgnored()
+{
+    runSteps(5);
+    QSignalSpy ticks(Timer1, &forms::Timer::timeout);
+    const QStringList trace = stepWithAnotherDuringIt([&] { emit Timer1->timeout(); });
+
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(trace, stepTrace(5));
+    QCOMPARE(window_->stepNo(), 2);
+    QCOMPARE(window_->passNo(), 1);
+    QCOMPARE(notAtRest(figures_), QStringList());
 }
 
 void FlowchartWindowTest::startDuringStepTakesEffectAtOnce()
 {
     int intervalDuringStep = -1;
     int stepNoDuringStep = -1;
-    QTimer::singleShot(0, window_.get(), [&] {
-        postClick(*window_, "Command1");
+    const QStringList trace = stepWithAnotherDuringIt([&] {
+        forms::postClick(Command1);
         QTimer::singleShot(0, window_.get(), [&] {
-            intervalDuringStep = timer1(*window_)->Interval();
+            intervalDuringStep = Timer1->interval();
             stepNoDuringStep = window_->stepNo();
         });
     });
-    ChartRecorder recorder(*window_);
-    const QStringList trace = recorder.record([&] { click(*window_, "Command2"); });
 
     QCOMPARE(intervalDuringStep, 800);
     QCOMPARE(stepNoDuringStep, 0);
     QCOMPARE(trace, stepTrace(0));
     QCOMPARE(window_->stepNo(), 1);
-    QCOMPARE(timer1(*window_)->Interval(), 800);
+    QCOMPARE(Timer1->interval(), 800);
 }
 
 // Once the window is closed the delay neither works nor pumps any more, so the Step runs out at
@@ -545,7 +527,7 @@ void FlowchartWindowTest::closingDuringStepEndsItPromptly()
         pumpsAtClose = window_->pacedDelay().pumps();
         iterationsAtClose = window_->pacedDelay().iterations();
     });
-    click(*window_, "Command2");
+    click(Command2);
 
     QVERIFY(window_->isClosed());
     QVERIFY(!window_->isVisible());
@@ -553,7 +535,7 @@ void FlowchartWindowTest::closingDuringStepEndsItPromptly()
     QCOMPARE(window_->pacedDelay().pumps(), pumpsAtClose);
     QCOMPARE(window_->pacedDelay().iterations(), iterationsAtClose);
     QCOMPARE(window_->stepNo(), 1);
-    QCOMPARE(notAtRest(*window_), QStringList());
+    QCOMPARE(notAtRest(figures_), QStringList());
 }
 
 void FlowchartWindowTest::openingLook_data()
@@ -562,25 +544,27 @@ void FlowchartWindowTest::openingLook_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
 
-    addAtEachZoom("start terminal face", QPoint(2750, 620), Yellow);
-    addAtEachZoom("decision face", QPoint(2400, 1855), Yellow);
-    addAtEachZoom("statement group 1 face", QPoint(300, 2650), Yellow);
-    addAtEachZoom("statement group 2 face", QPoint(5250, 2650), Yellow);
-    addAtEachZoom("end terminal face", QPoint(2900, 4220), Yellow);
-    addAtEachZoom("arrow under the start terminal", QPoint(3216, 1100), ArrowBlue);
-    addAtEachZoom("Line1 to the left of the decision", QPoint(1500, 1830), ConnectorColour);
-    addAtEachZoom("Line2 down to statement group 1", QPoint(840, 2000), ConnectorColour);
-    addAtEachZoom("Line8 to the right of the decision", QPoint(5000, 1880), ConnectorColour);
-    addAtEachZoom("Line7 down to statement group 2", QPoint(5760, 2100), ConnectorColour);
-    addAtEachZoom("Line10_0 below statement group 1", QPoint(840, 3240), ConnectorColour);
-    addAtEachZoom("Line9 joining the branches", QPoint(3000, 3480), ConnectorColour);
-    addAtEachZoom("Line10_2 down to the end terminal", QPoint(3360, 3700), ConnectorColour);
-    addAtEachZoom("Line4 is clipped away by its container", QPoint(5550, 3110), Green);
-    addAtEachZoom("the decision covers the end of Line1", QPoint(2152, 1802), Green);
-    addAtEachZoom("Line8 starts at the decision's right tip", QPoint(4380, 1880), ConnectorColour);
-    addAtEachZoom("statement group 2 covers the bottom of its container", QPoint(5300, 2405),
-                  IdleLight);
-    addAtEachZoom("window between the figures", QPoint(1500, 800), Green);
+    const auto rows = [](const char *name, QPoint at, QColor colour) {
+        forms::addZoomRows(name, {1.0, 2.0}, at, colour);
+    };
+    rows("start terminal face", QPoint(2750, 620), IdleFace);
+    rows("decision face", QPoint(2400, 1855), IdleFace);
+    rows("statement group 1 face", QPoint(300, 2650), IdleFace);
+    rows("statement group 2 face", QPoint(5250, 2650), IdleFace);
+    rows("end terminal face", QPoint(2900, 4220), IdleFace);
+    rows("arrow under the start terminal", QPoint(3216, 1100), ArrowBlue);
+    rows("Line1 to the left of the decision", QPoint(1500, 1830), Connector);
+    rows("Line2 down to statement group 1", QPoint(840, 2000), Connector);
+    rows("Line8 to the right of the decision", QPoint(5000, 1880), Connector);
+    rows("Line7 down to statement group 2", QPoint(5760, 2100), Connector);
+    rows("Line10_0 below statement group 1", QPoint(840, 3240), Connector);
+    rows("Line9 joining the branches", QPoint(3000, 3480), Connector);
+    rows("Line10_2 down to the end terminal", QPoint(3360, 3700), Connector);
+    rows("Line4 is clipped away by its container", QPoint(5550, 3110), Green);
+    rows("the decision covers the end of Line1", QPoint(2152, 1802), Green);
+    rows("Line8 starts at the decision's right tip", QPoint(4380, 1880), Connector);
+    rows("statement group 2 covers the bottom of its container", QPoint(5300, 2405), IdleLight);
+    rows("window between the figures", QPoint(1500, 800), Green);
 }
 
 void FlowchartWindowTest::openingLook()
@@ -612,7 +596,7 @@ void FlowchartWindowTest::openingShowsNoLitColourAndNoOutcome()
     const forms::WindowProbe probe(*window_);
     QCOMPARE(probe.image().size(), clientPixels);
     for (const QColor &lit : {LitLight, LitDark, LitFace})
-        QCOMPARE(probe.countColour(lit, 8), 0);
+        QCOMPARE(probe.countColour(lit, ShadeTolerance), 0);
     for (const QRect &area : {Label1Area, Label2Area}) {
         const QSize pixels = window_->scale().toPixels(QRectF(area)).size();
         QCOMPARE(probe.countColour(area, Green), pixels.width() * pixels.height());
@@ -625,51 +609,77 @@ void FlowchartWindowTest::flashShowsTheLitPicture_data()
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<QString>("lit");
     QTest::addColumn<QRect>("area");
-    QTest::addColumn<QColor>("litColour");
-    QTest::addColumn<QColor>("restColour");
 
-    addAtEachZoom("start terminal", 0, "Picture2", QRect(2700, 500, 150, 150), LitFace, Yellow);
-    addAtEachZoom("decision", 1, "Picture5", QRect(2400, 1790, 150, 80), LitFace, Yellow);
-    addAtEachZoom("statement group 1", 2, "Picture9", QRect(250, 2550, 150, 150), LitFace, Yellow);
-    addAtEachZoom("statement group 2", 6, "Picture11", QRect(5200, 2550, 150, 150), LitFace,
-                  Yellow);
-    addAtEachZoom("end terminal", 3, "Picture13", QRect(2850, 4150, 150, 150), LitFace, Yellow);
-    addAtEachZoom("True", 1, "Label1", Label1Area, Black, QColor());
-    addAtEachZoom("False", 5, "Label2", Label2Area, Black, QColor());
+    const auto rows = [](const char *name, int stepsBefore, const char *lit, QRect area) {
+        forms::addZoomRows(name, {1.0, 2.0}, stepsBefore, QString::fromLatin1(lit), area);
+    };
+    rows("start terminal", 0, "Picture2", QRect(2700, 500, 150, 150));
+    rows("decision", 1, "Picture5", QRect(2400, 1790, 150, 80));
+    rows("statement group 1", 2, "Picture9", QRect(250, 2550, 150, 150));
+    rows("statement group 2", 6, "Picture11", QRect(5200, 2550, 150, 150));
+    rows("end terminal", 3, "Picture13", QRect(2850, 4150, 150, 150));
 }
 
-// The grab is taken in the event pump right after the lit picture is first shown.
+// The grab is taken in the event pump right after the lit picture is first shown: the face is
+// blue all over, and yellow again once the flash is over.
 void FlowchartWindowTest::flashShowsTheLitPicture()
 {
     QFETCH(double, zoom);
     QFETCH(int, stepsBefore);
     QFETCH(QString, lit);
     QFETCH(QRect, area);
-    QFETCH(QColor, litColour);
-    QFETCH(QColor, restColour);
 
     window_->setZoom(zoom);
     runSteps(stepsBefore);
     std::optional<forms::WindowProbe> midFlash;
-    ChartRecorder recorder(*window_);
+    ChartRecorder recorder(*window_, figures_);
     recorder.onShown = [&](const QString &name) {
         if (name == lit && !midFlash)
             QTimer::singleShot(0, window_.get(), [&] { midFlash.emplace(*window_); });
     };
-    click(*window_, "Command2");
+    click(Command2);
     const forms::WindowProbe afterFlash(*window_);
 
     QVERIFY(midFlash);
     const QSize pixels = window_->scale().toPixels(QRectF(area)).size();
     const int allPixels = pixels.width() * pixels.height();
-    constexpr int TextTolerance = 60;
-    if (restColour.isValid()) {
-        QCOMPARE(midFlash->countColour(area, litColour), allPixels);
-        QCOMPARE(afterFlash.countColour(area, restColour), allPixels);
-    } else {
-        QVERIFY(midFlash->countColour(area, litColour, TextTolerance) > 0);
-        QCOMPARE(afterFlash.countColour(area, litColour, TextTolerance), 0);
-    }
+    QCOMPARE(midFlash->countColour(area, LitFace), allPixels);
+    QCOMPARE(afterFlash.countColour(area, IdleFace), allPixels);
+}
+
+void FlowchartWindowTest::flashShowsTheOutcome_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("area");
+
+    forms::addZoomRows("True", {1.0, 2.0}, 1, QStringLiteral("Label1"), Label1Area);
+    forms::addZoomRows("False", {1.0, 2.0}, 5, QStringLiteral("Label2"), Label2Area);
+}
+
+// The outcome's text shows while its label is first shown, and nothing of it after the flash.
+void FlowchartWindowTest::flashShowsTheOutcome()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, stepsBefore);
+    QFETCH(QString, label);
+    QFETCH(QRect, area);
+
+    window_->setZoom(zoom);
+    runSteps(stepsBefore);
+    std::optional<forms::WindowProbe> midFlash;
+    ChartRecorder recorder(*window_, figures_);
+    recorder.onShown = [&](const QString &name) {
+        if (name == label && !midFlash)
+            QTimer::singleShot(0, window_.get(), [&] { midFlash.emplace(*window_); });
+    };
+    click(Command2);
+    const forms::WindowProbe afterFlash(*window_);
+
+    QVERIFY(midFlash);
+    QVERIFY(midFlash->countColour(area, Text, TextTolerance) > 0);
+    QCOMPARE(afterFlash.countColour(area, Text, TextTolerance), 0);
 }
 
 void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply_data()
@@ -680,16 +690,16 @@ void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply_data()
     QTest::addColumn<QColor>("inside");
 
     QTest::newRow("left side of statement group 1")
-        << QPointF(180, 2650) << QPointF(1, 0) << IdleLight << Yellow;
+        << QPointF(180, 2650) << QPointF(1, 0) << IdleLight << IdleFace;
     QTest::newRow("right side of statement group 2")
-        << QPointF(6420, 2650) << QPointF(-1, 0) << IdleDark << Yellow;
+        << QPointF(6420, 2650) << QPointF(-1, 0) << IdleDark << IdleFace;
     QTest::newRow("top of the start terminal")
-        << QPointF(2800, 380) << QPointF(0, 1) << IdleLight << Yellow;
+        << QPointF(2800, 380) << QPointF(0, 1) << IdleLight << IdleFace;
     QTest::newRow("bottom of the end terminal")
-        << QPointF(2900, 4468) << QPointF(0, -1) << IdleDark << Yellow;
+        << QPointF(2900, 4468) << QPointF(0, -1) << IdleDark << IdleFace;
     // Five pixels wide at 100 %, so its side lies 37.5 twips from its middle at every zoom.
     QTest::newRow("top side of Line9")
-        << QPointF(3000, 3480 - 37.5) << QPointF(0, 1) << Green << ConnectorColour;
+        << QPointF(3000, 3480 - 37.5) << QPointF(0, 1) << Green << Connector;
 }
 
 // Zoomed figures are drawn anew, not enlarged: a pixel and a half either side of where the edge

@@ -5,63 +5,24 @@
 #include "formtesting.h"
 #include "label.h"
 #include "movingcaptionwindow.h"
+#include "testcolours.h"
 #include "windowprobe.h"
+
+#include <memory>
 
 using forms::clickAt;
 using forms::pressZoomKey;
 using forms::showAndWait;
 using forms::WindowProbe;
 
-namespace {
+using namespace testcolours;
 
-// Anti-aliased black text on the window's light grey.
-const QColor Text(0, 0, 0);
-constexpr int TextTolerance = 96;
+namespace {
 
 // A point of the window's surface outside the caption's row and the button, in twips.
 const QPoint OnTheWindow(300, 1200);
 // The row the caption moves along, across the whole window.
 const QRect CaptionRow(0, 180, 3705, 285);
-
-forms::Label *caption(MovingCaptionWindow &window)
-{
-    return window.findChild<forms::Label *>(QStringLiteral("Label1"));
-}
-
-forms::CommandButton *moveRight(MovingCaptionWindow &window)
-{
-    return window.findChild<forms::CommandButton *>(QStringLiteral("Command1"));
-}
-
-QPointF centreOf(const forms::Control *control)
-{
-    return control->twipsGeometry().center();
-}
-
-// R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
-void click(MovingCaptionWindow &window, const QString &clicks)
-{
-    for (const QChar c : clicks) {
-        if (c == QLatin1Char('R'))
-            clickAt(window, centreOf(moveRight(window)));
-        else if (c == QLatin1Char('W'))
-            clickAt(window, OnTheWindow);
-        else if (c == QLatin1Char('C'))
-            clickAt(window, centreOf(caption(window)));
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown click ") + c));
-    }
-}
-
-int textPixels(MovingCaptionWindow &window, const QRect &twips)
-{
-    return WindowProbe(window).countColour(twips, Text, TextTolerance);
-}
-
-QImage captionRowImage(MovingCaptionWindow &window)
-{
-    return WindowProbe(window).image().copy(window.scale().toPixels(QRectF(CaptionRow)));
-}
 
 } // namespace
 
@@ -70,6 +31,8 @@ class MovingCaptionWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void windowAsDescribed();
     void controlsAsDescribed_data();
     void controlsAsDescribed();
@@ -81,12 +44,54 @@ private slots:
     void captionIsCutOffAtTheLeftEdge();
     void captionLeavesTheWindowAndComesBack_data();
     void captionLeavesTheWindowAndComesBack();
+
+private:
+    // R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
+    void click(const QString &clicks);
+    int textPixels(const QRect &twips)
+    {
+        return WindowProbe(*window_).countColour(twips, Text, TextTolerance);
+    }
+    QImage captionRowImage()
+    {
+        return WindowProbe(*window_).image().copy(window_->scale().toPixels(QRectF(CaptionRow)));
+    }
+
+    std::unique_ptr<MovingCaptionWindow> window_;
+    forms::Label *Label1 = nullptr;
+    forms::CommandButton *Command1 = nullptr;
 };
+
+void MovingCaptionWindowTest::init()
+{
+    window_ = std::make_unique<MovingCaptionWindow>();
+    FIND_CONTROL(Label1, *window_, "Label1");
+    FIND_CONTROL(Command1, *window_, "Command1");
+}
+
+void MovingCaptionWindowTest::cleanup()
+{
+    window_.reset();
+}
+
+void MovingCaptionWindowTest::click(const QString &clicks)
+{
+    for (const QChar c : clicks) {
+        if (c == QLatin1Char('R'))
+            clickAt(*window_, Command1->twipsGeometry().center());
+        else if (c == QLatin1Char('W'))
+            clickAt(*window_, OnTheWindow);
+        else if (c == QLatin1Char('C'))
+            clickAt(*window_, Label1->twipsGeometry().center());
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown click ") + c));
+    }
+}
 
 void MovingCaptionWindowTest::windowAsDescribed()
 {
-    MovingCaptionWindow window;
-    QCOMPARE(window.Caption(), QStringLiteral("可移动的文字"));
+    MovingCaptionWindow &window = *window_;
+    QCOMPARE(window.caption(), QStringLiteral("可移动的文字"));
     QCOMPARE(window.clientTwips(), QSize(3705, 1455));
     QCOMPARE(window.size(), QSize(247, 97));
     QCOMPARE(window.font().family(), QStringLiteral("宋体"));
@@ -109,9 +114,9 @@ void MovingCaptionWindowTest::controlsAsDescribed()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRectF, twips);
-    MovingCaptionWindow window;
-    auto *widget = window.findChild<QWidget *>(name);
-    QVERIFY(widget);
+    MovingCaptionWindow &window = *window_;
+    QWidget *widget = nullptr;
+    FIND_CONTROL(widget, window, name);
     QCOMPARE(widget->property("text").toString(), caption);
     QVERIFY(forms::isPlacedAt(*widget, twips));
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
@@ -155,13 +160,13 @@ void MovingCaptionWindowTest::clicksMoveTheCaption()
     QFETCH(QString, clicks);
     QFETCH(float, left);
     QFETCH(int, pixelLeft);
-    MovingCaptionWindow window;
+    MovingCaptionWindow &window = *window_;
     QVERIFY(showAndWait(window));
     window.setZoom(zoom);
-    QCOMPARE(caption(window)->Left(), 615.0f);
-    click(window, clicks);
-    QCOMPARE(caption(window)->Left(), left);
-    QCOMPARE(caption(window)->x(), pixelLeft);
+    QCOMPARE(Label1->left(), 615.0f);
+    click(clicks);
+    QCOMPARE(Label1->left(), left);
+    QCOMPARE(Label1->x(), pixelLeft);
 }
 
 void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent_data()
@@ -179,19 +184,19 @@ void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent()
     QFETCH(QString, clicks);
     QFETCH(float, left);
     QFETCH(int, pixelShift);
-    MovingCaptionWindow window;
+    MovingCaptionWindow &window = *window_;
     QVERIFY(showAndWait(window));
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, 2));
     QCOMPARE(window.zoom(), 1.5);
-    QCOMPARE(caption(window)->Left(), 615.0f);
-    QCOMPARE(caption(window)->font().pixelSize(), 18);
-    const QRect before = caption(window)->geometry();
+    QCOMPARE(Label1->left(), 615.0f);
+    QCOMPARE(Label1->font().pixelSize(), 18);
+    const QRect before = Label1->geometry();
     const QImage drawnBefore = WindowProbe(window).image().copy(before);
 
-    click(window, clicks);
-    QCOMPARE(caption(window)->Left(), left);
+    click(clicks);
+    QCOMPARE(Label1->left(), left);
     const QRect after = before.translated(pixelShift, 0);
-    QCOMPARE(caption(window)->geometry(), after);
+    QCOMPARE(Label1->geometry(), after);
     QTRY_COMPARE(WindowProbe(window).image().copy(after), drawnBefore);
 }
 
@@ -207,44 +212,43 @@ void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
 {
     QFETCH(int, zoomInPresses);
     QFETCH(double, zoom);
-    MovingCaptionWindow window;
+    MovingCaptionWindow &window = *window_;
     QVERIFY(showAndWait(window));
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
     QCOMPARE(window.zoom(), zoom);
     QCOMPARE(WindowProbe(window).image().size(), QSize(247, 97) * zoom);
-    const int whole = textPixels(window, caption(window)->twipsGeometry().toRect());
+    const int whole = textPixels(Label1->twipsGeometry().toRect());
     QVERIFY(whole > 0);
 
-    click(window, QStringLiteral("WWWWWWW"));
-    QCOMPARE(caption(window)->Left(), -85.0f);
+    click(QStringLiteral("WWWWWWW"));
+    QCOMPARE(Label1->left(), -85.0f);
     // The first character reaches into the window's leftmost columns ...
-    QTRY_VERIFY(textPixels(window, QRect(0, 180, 90, 285)) > 0);
+    QTRY_VERIFY(textPixels(QRect(0, 180, 90, 285)) > 0);
     // ... and what lies left of the edge is not drawn.
-    const int shown = textPixels(window, CaptionRow);
+    const int shown = textPixels(CaptionRow);
     QVERIFY2(shown < whole, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(whole)));
 }
 
 void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack_data()
 {
     QTest::addColumn<double>("zoom");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("200 %") << 2.0;
+    forms::addZoomRows("out and back", {1.0, 2.0});
 }
 
 void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack()
 {
     QFETCH(double, zoom);
-    MovingCaptionWindow window;
+    MovingCaptionWindow &window = *window_;
     QVERIFY(showAndWait(window));
     window.setZoom(zoom);
-    const QImage atStart = captionRowImage(window);
-    QVERIFY(textPixels(window, CaptionRow) > 0);
+    const QImage atStart = captionRowImage();
+    QVERIFY(textPixels(CaptionRow) > 0);
 
-    click(window, QString(100, QLatin1Char('R')));
-    QTRY_COMPARE(textPixels(window, CaptionRow), 0);
+    click(QString(100, QLatin1Char('R')));
+    QTRY_COMPARE(textPixels(CaptionRow), 0);
 
-    click(window, QString(100, QLatin1Char('W')));
-    QTRY_COMPARE(captionRowImage(window), atStart);
+    click(QString(100, QLatin1Char('W')));
+    QTRY_COMPARE(captionRowImage(), atStart);
 }
 
 DEMO_TEST_MAIN(MovingCaptionWindowTest)

@@ -5,39 +5,22 @@
 #include "formtesting.h"
 #include "label.h"
 #include "notationwindow.h"
+#include "testcolours.h"
 #include "windowprobe.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QToolTip>
 
+#include <memory>
+
 using forms::pressZoomKey;
 using forms::showAndWait;
 using forms::WindowProbe;
 
+using namespace testcolours;
+
 namespace {
-
-// Anti-aliased black text on the window's light grey.
-const QColor Text(0, 0, 0);
-constexpr int TextTolerance = 96;
-
-template <typename ControlType> ControlType *control(NotationWindow &window, const char *name)
-{
-    return window.findChild<ControlType *>(QString::fromLatin1(name));
-}
-
-// A click on "表示" as the window system delivers it: at the button's place in the window.
-void clickShow(NotationWindow &window)
-{
-    forms::clickAt(window,
-                   control<forms::CommandButton>(window, "Command1")->twipsGeometry().center());
-}
-
-int textPixelsOfTheValue(NotationWindow &window)
-{
-    const QRect value = control<forms::Label>(window, "Label3")->twipsGeometry().toRect();
-    return WindowProbe(window).countColour(value, Text, TextTolerance);
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
@@ -62,6 +45,7 @@ class NotationWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void windowAsDescribed_data();
     void windowAsDescribed();
@@ -74,11 +58,32 @@ private slots:
     void secondClickChangesNothing();
     void toolTipsNameTheParts_data();
     void toolTipsNameTheParts();
+
+private:
+    // A click on "表示" as the window system delivers it: at the button's place in the window.
+    void clickShow() { forms::clickAt(*window_, Command1->twipsGeometry().center()); }
+    int textPixelsOfTheValue()
+    {
+        return WindowProbe(*window_).countColour(Label3->twipsGeometry().toRect(), Text,
+                                                 TextTolerance);
+    }
+
+    std::unique_ptr<NotationWindow> window_;
+    forms::Label *Label3 = nullptr;
+    forms::CommandButton *Command1 = nullptr;
 };
+
+void NotationWindowTest::init()
+{
+    window_ = std::make_unique<NotationWindow>();
+    FIND_CONTROL(Label3, *window_, "Label3");
+    FIND_CONTROL(Command1, *window_, "Command1");
+}
 
 void NotationWindowTest::cleanup()
 {
     QToolTip::hideText();
+    window_.reset();
 }
 
 void NotationWindowTest::windowAsDescribed_data()
@@ -95,9 +100,9 @@ void NotationWindowTest::windowAsDescribed()
     QFETCH(double, zoom);
     QFETCH(QSize, clientPixels);
     QFETCH(int, fontPixels);
-    NotationWindow window;
+    NotationWindow &window = *window_;
     window.setZoom(zoom);
-    QCOMPARE(window.Caption(), QStringLiteral("Mossan"));
+    QCOMPARE(window.caption(), QStringLiteral("Mossan"));
     QCOMPARE(window.clientTwips(), QSize(4680, 3195));
     QCOMPARE(window.size(), clientPixels);
     QCOMPARE(window.font().family(), QStringLiteral("宋体"));
@@ -111,26 +116,16 @@ void NotationWindowTest::controlsAsDescribed_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<int>("fontPixels");
     // The four controls at 100 % and again at 200 %.
-    struct Zoom
-    {
-        double zoom;
-        int fontPixels;
+    const auto rows = [](const char *row, const char *name, const char *caption,
+                         const QRectF &twips, const char *toolTip) {
+        forms::addZoomRows(row, {1.0, 2.0}, QString::fromLatin1(name), QString::fromUtf8(caption),
+                           twips, QString::fromUtf8(toolTip));
     };
-    for (const Zoom &at : {Zoom{1.0, 29}, Zoom{2.0, 58}}) {
-        forms::newZoomRow("mantissa", at.zoom)
-            << QStringLiteral("Label1") << "0.123" << QRectF(360, 600, 1215, 615) << "尾数"
-            << at.fontPixels;
-        forms::newZoomRow("exponent", at.zoom)
-            << QStringLiteral("Label2") << "E4" << QRectF(1560, 600, 855, 615) << "指数"
-            << at.fontPixels;
-        forms::newZoomRow("value", at.zoom) << QStringLiteral("Label3") << "1230"
-                                            << QRectF(360, 2400, 1095, 495) << "" << at.fontPixels;
-        forms::newZoomRow("show button", at.zoom)
-            << QStringLiteral("Command1") << "表示" << QRectF(2040, 1560, 1815, 495) << ""
-            << at.fontPixels;
-    }
+    rows("mantissa", "Label1", "0.123", QRectF(360, 600, 1215, 615), "尾数");
+    rows("exponent", "Label2", "E4", QRectF(1560, 600, 855, 615), "指数");
+    rows("value", "Label3", "1230", QRectF(360, 2400, 1095, 495), "");
+    rows("show button", "Command1", "表示", QRectF(2040, 1560, 1815, 495), "");
 }
 
 void NotationWindowTest::controlsAsDescribed()
@@ -140,38 +135,37 @@ void NotationWindowTest::controlsAsDescribed()
     QFETCH(QString, caption);
     QFETCH(QRectF, twips);
     QFETCH(QString, toolTip);
-    QFETCH(int, fontPixels);
-    NotationWindow window;
+    NotationWindow &window = *window_;
     window.setZoom(zoom);
-    auto *widget = window.findChild<QWidget *>(name);
-    QVERIFY(widget);
+    QWidget *widget = nullptr;
+    FIND_CONTROL(widget, window, name);
     QCOMPARE(widget->property("text").toString(), caption);
     // Twips stay as described; the pixels grow with the zoom.
     QVERIFY(forms::isPlacedAt(*widget, twips));
     QCOMPARE(widget->toolTip(), toolTip);
-    // Every control shows the window's font.
+    // Every control shows the window's font, 21.75 pt: 29 pixels at 100 %.
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(widget->font().pixelSize(), fontPixels);
+    QCOMPARE(widget->font().pixelSize(), qRound(29 * zoom));
 }
 
 void NotationWindowTest::valueIsHiddenUntilShowIsClicked()
 {
-    NotationWindow window;
-    auto *value = control<forms::Label>(window, "Label3");
+    NotationWindow &window = *window_;
+    forms::Label *value = Label3;
     const PaintCounter valuePaints(value);
     window.show();
     // Hidden before the window first appears, so it is never drawn.
-    QVERIFY(!value->Visible());
+    QVERIFY(!value->isShown());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!value->isVisible());
     QCOMPARE(valuePaints.count, 0);
 
-    clickShow(window);
-    QVERIFY(value->Visible());
+    clickShow();
+    QVERIFY(value->isShown());
     QTRY_VERIFY(valuePaints.count > 0);
 
-    clickShow(window);
-    QVERIFY(value->Visible());
+    clickShow();
+    QVERIFY(value->isShown());
     QVERIFY(value->isVisible());
 }
 
@@ -187,33 +181,32 @@ void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
 {
     QFETCH(int, zoomInPresses);
     QFETCH(double, zoom);
-    NotationWindow window;
+    NotationWindow &window = *window_;
     QVERIFY(showAndWait(window));
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
     QCOMPARE(window.zoom(), zoom);
     QCOMPARE(WindowProbe(window).image().size(), QSize(312, 213) * zoom);
-    QCOMPARE(textPixelsOfTheValue(window), 0);
-    clickShow(window);
-    QTRY_VERIFY(textPixelsOfTheValue(window) > 0);
+    QCOMPARE(textPixelsOfTheValue(), 0);
+    clickShow();
+    QTRY_VERIFY(textPixelsOfTheValue() > 0);
 }
 
 void NotationWindowTest::secondClickChangesNothing_data()
 {
     QTest::addColumn<double>("zoom");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("200 %") << 2.0;
+    forms::addZoomRows("second click", {1.0, 2.0});
 }
 
 void NotationWindowTest::secondClickChangesNothing()
 {
     QFETCH(double, zoom);
-    NotationWindow window;
+    NotationWindow &window = *window_;
     QVERIFY(showAndWait(window));
     window.setZoom(zoom);
-    clickShow(window);
+    clickShow();
     const QImage afterFirst = WindowProbe(window).image();
-    QVERIFY(textPixelsOfTheValue(window) > 0);
-    clickShow(window);
+    QVERIFY(textPixelsOfTheValue() > 0);
+    clickShow();
     QCOMPARE(WindowProbe(window).image(), afterFirst);
 }
 
@@ -232,10 +225,10 @@ void NotationWindowTest::toolTipsNameTheParts()
 {
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
-    NotationWindow window;
+    NotationWindow &window = *window_;
     QVERIFY(showAndWait(window));
-    auto *label = window.findChild<forms::Label *>(name);
-    QVERIFY(label);
+    forms::Label *label = nullptr;
+    FIND_CONTROL(label, window, name);
     const QPoint centre = label->rect().center();
     QHelpEvent rest(QEvent::ToolTip, centre, label->mapToGlobal(centre));
     QApplication::sendEvent(label, &rest);

@@ -1,6 +1,5 @@
 // The trace demo's logic without a window: the listing, the steps of each tick in order, how a
 // reply becomes x and y, Cancel, the -987 stop, Pause and Continue, and a trace run again.
-#include "conversions.h"
 #include "demotest.h"
 #include "scriptedprompt.h"
 #include "traceactions.h"
@@ -10,33 +9,31 @@
 
 namespace {
 
-// Writes down what the sequencer does to the window, one entry per call.
+// Writes down what the sequencer asks of the trace, one entry per call.
 class RecordingActions : public TraceActions
 {
 public:
     forms::ScriptedPrompt prompt;
     QStringList log;
 
-    void setList1Selected(int row, bool selected) override
+    void highlightRow(int row) override { log << QStringLiteral("highlight %1").arg(row); }
+    void unhighlightRow(int row) override { log << QStringLiteral("unhighlight %1").arg(row); }
+    void showX(const QString &text) override { log << QStringLiteral("x shows ") + text; }
+    void showY(const QString &text) override { log << QStringLiteral("y shows ") + text; }
+    void showPaused(bool paused) override
     {
-        log << QStringLiteral("%1 %2").arg(selected ? "select" : "unselect").arg(row);
+        log << (paused ? QStringLiteral("paused") : QStringLiteral("running"));
     }
-    void setText1(const QString &text) override { log << QStringLiteral("Text1 ") + text; }
-    void setText2(const QString &text) override { log << QStringLiteral("Text2 ") + text; }
-    void setCommand3Caption(const QString &caption) override
+    void setTicking(bool ticking) override
     {
-        log << QStringLiteral("Command3 ") + caption;
+        log << (ticking ? QStringLiteral("ticking") : QStringLiteral("not ticking"));
     }
-    void setTimer2Interval(int milliseconds) override
+    forms::PromptReply askForX(const QString &promptText) override
     {
-        log << QStringLiteral("Interval %1").arg(milliseconds);
-    }
-    forms::PromptReply inputBox(const QString &promptText) override
-    {
-        log << QStringLiteral("prompt");
+        log << QStringLiteral("ask for x");
         return prompt.ask(nullptr, promptText, QStringLiteral("Quintar"));
     }
-    void dell(int k) override { log << QStringLiteral("dell %1").arg(k); }
+    void dell(int k) override { log << QStringLiteral("dell(%1)").arg(k); }
 };
 
 // One tick, and what it did as one line.
@@ -81,10 +78,11 @@ private slots:
     void replyGivesXAndY_data();
     void replyGivesXAndY();
     void cancelWaitsAtTheInputRow();
-    void timerStaysStoppedAfterTheReply_data();
-    void timerStaysStoppedAfterTheReply();
+    void replyOfMinus987LeavesTheTimerStopped();
+    void pauseWhileAskedLeavesTheTimerStopped();
     void pauseOrContinue_data();
     void pauseOrContinue();
+    void pauseBeforeLoadDoesNothing();
     void tickAfterTheEndBeginsANewTrace();
 };
 
@@ -136,34 +134,36 @@ void TraceSequencerTest::wholeTrace_data()
     QTest::addColumn<QStringList>("ticks");
     QTest::addColumn<int>("tickComputingY");
     QTest::addColumn<float>("y");
-    const QString first = QStringLiteral("select 0");
-    const QString second = QStringLiteral("unselect 0; select 1; Text1 0; Text2 0");
-    const QString third = QStringLiteral("unselect 1; select 2; Interval 0; prompt; Interval 1000");
-    const QString last =
-        QStringLiteral("unselect 9; select 10; Interval 0; dell 50; unselect 10; dell 30");
-    QTest::newRow("x of 0 or more: If, then Else") << "16"
-                                                   << QStringList{first,
-                                                                  second,
-                                                                  third,
-                                                                  "unselect 2; select 3; Text1 16",
-                                                                  "unselect 3; select 4",
-                                                                  "unselect 5; select 6",
-                                                                  "unselect 6; select 7",
-                                                                  "unselect 7; select 8",
-                                                                  "unselect 8; select 9; Text2 4",
-                                                                  last}
-                                                   << 5 << 4.0f;
+    const QString first = QStringLiteral("highlight 0");
+    const QString second = QStringLiteral("unhighlight 0; highlight 1; x shows 0; y shows 0");
+    const QString third =
+        QStringLiteral("unhighlight 1; highlight 2; not ticking; ask for x; ticking");
+    const QString last = QStringLiteral(
+        "unhighlight 9; highlight 10; not ticking; dell(50); unhighlight 10; dell(30)");
+    QTest::newRow("x of 0 or more: If, then Else")
+        << "16"
+        << QStringList{first,
+                       second,
+                       third,
+                       "unhighlight 2; highlight 3; x shows 16",
+                       "unhighlight 3; highlight 4",
+                       "unhighlight 5; highlight 6",
+                       "unhighlight 6; highlight 7",
+                       "unhighlight 7; highlight 8",
+                       "unhighlight 8; highlight 9; y shows 4",
+                       last}
+        << 5 << 4.0f;
     QTest::newRow("x below 0: first assignment, Else, End If")
         << "-9"
         << QStringList{first,
                        second,
                        third,
-                       "unselect 2; select 3; Text1 -9",
-                       "unselect 3; select 4",
-                       "unselect 4; select 5",
-                       "unselect 5; select 6",
-                       "unselect 7; select 8",
-                       "unselect 8; select 9; Text2 3",
+                       "unhighlight 2; highlight 3; x shows -9",
+                       "unhighlight 3; highlight 4",
+                       "unhighlight 4; highlight 5",
+                       "unhighlight 5; highlight 6",
+                       "unhighlight 7; highlight 8",
+                       "unhighlight 8; highlight 9; y shows 3",
                        last}
         << 7 << 3.0f;
 }
@@ -243,7 +243,7 @@ void TraceSequencerTest::cancelWaitsAtTheInputRow()
     actions.prompt.cancel();
     runTicks(sequencer, actions, 2);
     QCOMPARE(tick(sequencer, actions),
-             QStringLiteral("unselect 1; select 2; Interval 0; prompt; prompt"));
+             QStringLiteral("unhighlight 1; highlight 2; not ticking; ask for x; ask for x"));
     QCOMPARE(sequencer.x(), 16);
     QCOMPARE(sequencer.lineNo(), 2);
 
@@ -251,60 +251,57 @@ void TraceSequencerTest::cancelWaitsAtTheInputRow()
     actions.prompt.answer(QStringLiteral("-9"));
     sequencer.start(actions);
     QCOMPARE(tick(sequencer, actions),
-             QStringLiteral("unselect 1; select 2; Interval 0; prompt; Interval 1000"));
+             QStringLiteral("unhighlight 1; highlight 2; not ticking; ask for x; ticking"));
     QCOMPARE(sequencer.x(), -9);
-    QCOMPARE(tick(sequencer, actions), QStringLiteral("unselect 2; select 3; Text1 -9"));
+    QCOMPARE(tick(sequencer, actions), QStringLiteral("unhighlight 2; highlight 3; x shows -9"));
 }
 
-void TraceSequencerTest::timerStaysStoppedAfterTheReply_data()
+void TraceSequencerTest::replyOfMinus987LeavesTheTimerStopped()
 {
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<bool>("pauseWhileAsked");
-    QTest::addColumn<QString>("thirdTick");
-    QTest::newRow("-987 stops") << "-987" << false << "unselect 1; select 2; Interval 0; prompt";
-    QTest::newRow("paused while asked")
-        << "5" << true << "unselect 1; select 2; Interval 0; prompt; Command3 继续; Interval 0";
-}
-
-void TraceSequencerTest::timerStaysStoppedAfterTheReply()
-{
-    QFETCH(QString, reply);
-    QFETCH(bool, pauseWhileAsked);
-    QFETCH(QString, thirdTick);
     TraceSequencer sequencer;
     RecordingActions actions;
-    actions.prompt.answer(reply);
-    if (pauseWhileAsked)
-        actions.prompt.whileOpen([&] { sequencer.pauseOrContinue(actions); });
+    actions.prompt.answer(QStringLiteral("-987"));
     sequencer.load();
     runTicks(sequencer, actions, 2);
-    QCOMPARE(tick(sequencer, actions), thirdTick);
-    QCOMPARE(sequencer.x(), forms::textToInteger(reply).value());
+    QCOMPARE(tick(sequencer, actions),
+             QStringLiteral("unhighlight 1; highlight 2; not ticking; ask for x"));
+    QCOMPARE(sequencer.x(), -987);
+    QCOMPARE(sequencer.lineNo(), 3);
+}
+
+void TraceSequencerTest::pauseWhileAskedLeavesTheTimerStopped()
+{
+    TraceSequencer sequencer;
+    RecordingActions actions;
+    actions.prompt.answer(QStringLiteral("5"));
+    actions.prompt.whileOpen([&] { sequencer.pauseOrContinue(actions); });
+    sequencer.load();
+    runTicks(sequencer, actions, 2);
+    QCOMPARE(tick(sequencer, actions),
+             QStringLiteral("unhighlight 1; highlight 2; not ticking; ask for x; paused; "
+                            "not ticking"));
+    QCOMPARE(sequencer.x(), 5);
     QCOMPARE(sequencer.lineNo(), 3);
 }
 
 void TraceSequencerTest::pauseOrContinue_data()
 {
-    QTest::addColumn<bool>("loaded");
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("lastPress");
     QTest::addColumn<int>("runState");
-    QTest::newRow("pause") << true << 1 << "Command3 继续; Interval 0" << 2;
-    QTest::newRow("continue") << true << 2 << "Command3 暂停; Interval 1000" << 1;
-    QTest::newRow("pause again") << true << 3 << "Command3 继续; Interval 0" << 2;
-    QTest::newRow("before Load, nothing") << false << 1 << "" << 0;
+    QTest::newRow("pause") << 1 << "paused; not ticking" << 2;
+    QTest::newRow("continue") << 2 << "running; ticking" << 1;
+    QTest::newRow("pause again") << 3 << "paused; not ticking" << 2;
 }
 
 void TraceSequencerTest::pauseOrContinue()
 {
-    QFETCH(bool, loaded);
     QFETCH(int, presses);
     QFETCH(QString, lastPress);
     QFETCH(int, runState);
     TraceSequencer sequencer;
     RecordingActions actions;
-    if (loaded)
-        sequencer.load();
+    sequencer.load();
     for (int i = 0; i < presses; ++i) {
         actions.log.clear();
         sequencer.pauseOrContinue(actions);
@@ -314,13 +311,24 @@ void TraceSequencerTest::pauseOrContinue()
     QCOMPARE(sequencer.lineNo(), 0);
 }
 
+// Before Load the run state is neither running nor paused.
+void TraceSequencerTest::pauseBeforeLoadDoesNothing()
+{
+    TraceSequencer sequencer;
+    RecordingActions actions;
+    sequencer.pauseOrContinue(actions);
+    QCOMPARE(actions.log, QStringList());
+    QCOMPARE(sequencer.runState(), 0);
+}
+
 void TraceSequencerTest::tickAfterTheEndBeginsANewTrace()
 {
     TraceSequencer sequencer;
     RecordingActions actions;
     runOneTrace(sequencer, actions);
-    QCOMPARE(tick(sequencer, actions), QStringLiteral("select 0"));
-    QCOMPARE(tick(sequencer, actions), QStringLiteral("unselect 0; select 1; Text1 0; Text2 0"));
+    QCOMPARE(tick(sequencer, actions), QStringLiteral("highlight 0"));
+    QCOMPARE(tick(sequencer, actions),
+             QStringLiteral("unhighlight 0; highlight 1; x shows 0; y shows 0"));
     QCOMPARE(sequencer.lineNo(), 2);
 }
 

@@ -2,11 +2,14 @@
 // a person might type, Start, Pause and Continue, clicks during the last tick's delays, the
 // modal prompt, and what the window looks like.
 #include "commandbutton.h"
+#include "delayrecorder.h"
 #include "demotest.h"
+#include "dialoganswerer.h"
 #include "formtesting.h"
 #include "label.h"
 #include "listbox.h"
 #include "scriptedprompt.h"
+#include "testcolours.h"
 #include "textbox.h"
 #include "timer.h"
 #include "tracewindow.h"
@@ -14,28 +17,24 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <vector>
 
 using forms::pressZoomKey;
 using forms::showAndWait;
 using forms::WindowProbe;
+using namespace testcolours;
 
 namespace {
 
-const QColor BackColour(192, 255, 192);
-const QColor ButtonFace(192, 255, 255);
 const QString RetryLine = QStringLiteral("只接受-32768到32767的整数，小数取最接近的整数");
 
-// The trace window on screen, its prompt answering from a script and its delay unpaced.
+// The trace window, its prompt answering from a script and its delay unpaced, with its controls
+// under their own names.
 class Trace
 {
 public:
@@ -48,45 +47,40 @@ public:
 
     TraceWindow window;
     forms::ScriptedPrompt *prompt;
+    forms::TextBox *Text1 = nullptr;
+    forms::TextBox *Text2 = nullptr;
+    forms::CommandButton *Command1 = nullptr;
+    forms::CommandButton *Command3 = nullptr;
+    forms::ListBox *List1 = nullptr;
+    forms::Timer *Timer2 = nullptr;
 
-    template <typename ControlType> ControlType *control(const char *name)
-    {
-        return window.findChild<ControlType *>(QString::fromLatin1(name));
-    }
-    forms::ListBox *list() { return control<forms::ListBox>("List1"); }
-    forms::Timer *timer() { return control<forms::Timer>("Timer2"); }
-    QString text(const char *name) { return control<forms::TextBox>(name)->Text(); }
-    QString caption(const char *name) { return control<forms::CommandButton>(name)->Caption(); }
-    int interval() { return timer()->Interval(); }
+    int interval() const { return Timer2->interval(); }
 
     // Opens the window and presses "开始"; the prompt answers with the replies in turn.
-    bool openAndStart(const QStringList &replies = {})
+    [[nodiscard]] bool openAndStart(const QStringList &replies = {})
     {
         for (const QString &reply : replies)
             prompt->answer(reply);
         if (!showAndWait(window))
             return false;
-        click("Command1");
+        click(Command1);
         return true;
     }
 
-    void click(const char *name)
-    {
-        QTest::mouseClick(control<forms::CommandButton>(name), Qt::LeftButton);
-    }
+    static void click(forms::CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     // As the timer delivers a tick, without waiting the second for it.
-    void tick() { emit timer()->Tick(); }
+    void tick() { emit Timer2->timeout(); }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
             tick();
     }
 
-    QList<int> selectedRows()
+    QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int row = 0; row < list()->count(); ++row) {
-            if (list()->Selected(row))
+        for (int row = 0; row < List1->count(); ++row) {
+            if (List1->isRowSelected(row))
                 rows << row;
         }
         return rows;
@@ -100,7 +94,7 @@ class HighlightRecorder
 public:
     explicit HighlightRecorder(Trace &trace)
     {
-        QObject::connect(trace.list(), &QListWidget::itemSelectionChanged, &connection_, [&] {
+        QObject::connect(trace.List1, &QListWidget::itemSelectionChanged, &connection_, [&] {
             const QList<int> rows = trace.selectedRows();
             if (!rows.isEmpty())
                 highlighted << rows;
@@ -127,30 +121,6 @@ QRect rowInWindow(forms::ListBox *list, int row)
     return QRect(list->viewport()->mapTo(list->form(), inViewport.topLeft()), inViewport.size());
 }
 
-// What the screen shows of the window as each delay begins: only what has really been drawn.
-class ScreenAtEachDelay : public forms::PacedDelay::Observer
-{
-public:
-    explicit ScreenAtEachDelay(TraceWindow &window)
-        : window_(window)
-    {
-        window.pacedDelay().setObserver(this);
-    }
-    ~ScreenAtEachDelay() override { window_.pacedDelay().setObserver(nullptr); }
-
-    void delayStarted(int k) override
-    {
-        ks << k;
-        shots.push_back(WindowProbe::onScreen(window_));
-    }
-
-    QList<int> ks;
-    std::vector<WindowProbe> shots;
-
-private:
-    TraceWindow &window_;
-};
-
 // Clicks as a person makes them, delivered through the window, so that a modal dialog can block
 // them; a click sent to the widget itself would pass any dialog by.
 void clickThroughTheWindowSystem(forms::CommandButton *button)
@@ -174,6 +144,8 @@ class TraceWindowTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void windowAsDescribed();
     void controlsAsDescribed_data();
     void controlsAsDescribed();
@@ -204,6 +176,7 @@ private slots:
 
 private:
     int cursorFlashTime_ = 0;
+    std::unique_ptr<Trace> trace_;
 };
 
 void TraceWindowTest::initTestCase()
@@ -218,13 +191,30 @@ void TraceWindowTest::cleanupTestCase()
     QApplication::setCursorFlashTime(cursorFlashTime_);
 }
 
+void TraceWindowTest::init()
+{
+    trace_ = std::make_unique<Trace>();
+    FIND_CONTROL(trace_->Text1, trace_->window, "Text1");
+    FIND_CONTROL(trace_->Text2, trace_->window, "Text2");
+    FIND_CONTROL(trace_->Command1, trace_->window, "Command1");
+    FIND_CONTROL(trace_->Command3, trace_->window, "Command3");
+    FIND_CONTROL(trace_->List1, trace_->window, "List1");
+    FIND_CONTROL(trace_->Timer2, trace_->window, "Timer2");
+}
+
+void TraceWindowTest::cleanup()
+{
+    trace_.reset();
+}
+
 void TraceWindowTest::windowAsDescribed()
 {
-    TraceWindow window;
-    QCOMPARE(window.Caption(), QStringLiteral("Quintar"));
+    const TraceWindow &window = trace_->window;
+    QCOMPARE(window.caption(), QStringLiteral("Quintar"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quintar"));
     QCOMPARE(window.clientTwips(), QSize(7845, 3900));
     QCOMPARE(window.size(), QSize(523, 260));
-    QCOMPARE(window.palette().color(QPalette::Window), BackColour);
+    QCOMPARE(window.palette().color(QPalette::Window), Green);
     QCOMPARE(window.font().family(), QStringLiteral("宋体"));
     QCOMPARE(window.font().pixelSize(), 21);
 }
@@ -236,27 +226,22 @@ void TraceWindowTest::controlsAsDescribed_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRectF>("twips");
     QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<int>("fontPixels");
     // The controls at 100 % and again at 200 %.
-    struct Zoom
-    {
-        double zoom;
-        int fontPixels;
+    const auto rows = [](const char *name, const char *text, const QRectF &twips,
+                         const char *toolTip) {
+        forms::addZoomRows(name, {1.0, 2.0}, QString::fromLatin1(name), QString::fromUtf8(text),
+                           twips, QString::fromUtf8(toolTip));
     };
-    for (const Zoom &at : {Zoom{1.0, 21}, Zoom{2.0, 42}}) {
-        const auto row = [&at](const char *name) -> QTestData & {
-            return forms::newZoomRow(name, at.zoom) << QString::fromLatin1(name);
-        };
-        row("Label1") << "X=" << QRectF(120, 480, 495, 495) << "" << at.fontPixels;
-        row("Text1") << "Text1" << QRectF(720, 480, 1215, 495) << "" << at.fontPixels;
-        row("Label2") << "Y=" << QRectF(120, 1200, 495, 495) << "" << at.fontPixels;
-        row("Text2") << "Text2" << QRectF(720, 1200, 1215, 495) << "" << at.fontPixels;
-        row("Command1") << "开始" << QRectF(720, 2040, 1215, 495) << "开始演示" << at.fontPixels;
-        row("Command3") << "暂停" << QRectF(720, 2880, 1215, 495) << "" << at.fontPixels;
-        row("List1") << "" << QRectF(2160, 120, 5535, 3210) << "" << at.fontPixels;
-    }
+    rows("Label1", "X=", QRectF(120, 480, 495, 495), "");
+    rows("Text1", "Text1", QRectF(720, 480, 1215, 495), "");
+    rows("Label2", "Y=", QRectF(120, 1200, 495, 495), "");
+    rows("Text2", "Text2", QRectF(720, 1200, 1215, 495), "");
+    rows("Command1", "开始", QRectF(720, 2040, 1215, 495), "开始演示");
+    rows("Command3", "暂停", QRectF(720, 2880, 1215, 495), "");
+    rows("List1", "", QRectF(2160, 120, 5535, 3210), "");
 }
 
+// Every control shows the window's font, 15.75 pt: 21 pixels at 100 %.
 void TraceWindowTest::controlsAsDescribed()
 {
     QFETCH(double, zoom);
@@ -264,33 +249,32 @@ void TraceWindowTest::controlsAsDescribed()
     QFETCH(QString, text);
     QFETCH(QRectF, twips);
     QFETCH(QString, toolTip);
-    QFETCH(int, fontPixels);
-    TraceWindow window;
+    TraceWindow &window = trace_->window;
     window.setZoom(zoom);
-    auto *widget = window.findChild<QWidget *>(name);
-    QVERIFY(widget);
+    QWidget *widget = nullptr;
+    FIND_CONTROL(widget, window, name);
     QCOMPARE(widget->property("text").toString(), text);
     // Twips stay as described; the pixels grow with the zoom.
     QVERIFY(forms::isPlacedAt(*widget, twips));
     QCOMPARE(widget->toolTip(), toolTip);
     QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(widget->font().pixelSize(), fontPixels);
+    QCOMPARE(widget->font().pixelSize(), qRound(21 * zoom));
 }
 
 void TraceWindowTest::openingShowsTheListingAndTheInitialTexts()
 {
-    Trace trace;
-    QCOMPARE(trace.list()->count(), 0);
+    Trace &trace = *trace_;
+    QCOMPARE(trace.List1->count(), 0);
     QVERIFY(showAndWait(trace.window));
-    QCOMPARE(trace.list()->count(), 11);
-    QCOMPARE(trace.list()->item(0)->text(), QStringLiteral("Private Sub Command1_Click()"));
-    QCOMPARE(trace.list()->item(2)->text(), QStringLiteral("  x = InputBox( \"请输入x\")"));
-    QCOMPARE(trace.list()->item(2)->text().size(), 23);
-    QCOMPARE(trace.list()->item(10)->text(), QStringLiteral("End Sub"));
+    QCOMPARE(trace.List1->count(), 11);
+    QCOMPARE(trace.List1->item(0)->text(), QStringLiteral("Private Sub Command1_Click()"));
+    QCOMPARE(trace.List1->item(2)->text(), QStringLiteral("  x = InputBox( \"请输入x\")"));
+    QCOMPARE(trace.List1->item(2)->text().size(), 23);
+    QCOMPARE(trace.List1->item(10)->text(), QStringLiteral("End Sub"));
     QCOMPARE(trace.selectedRows(), QList<int>());
-    QCOMPARE(trace.text("Text1"), QStringLiteral("Text1"));
-    QCOMPARE(trace.text("Text2"), QStringLiteral("Text2"));
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("暂停"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("Text1"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("Text2"));
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     QCOMPARE(trace.interval(), 0);
     QCOMPARE(trace.window.sequencer().runState(), TraceSequencer::Running);
 }
@@ -327,7 +311,7 @@ void TraceWindowTest::repliesAndWhatTheyShow()
     QFETCH(QStringList, replies);
     QFETCH(QString, x);
     QFETCH(QString, y);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart(replies));
     trace.ticks(3);
 
@@ -339,11 +323,11 @@ void TraceWindowTest::repliesAndWhatTheyShow()
     QCOMPARE(trace.interval(), 1000);
 
     trace.tick();
-    QCOMPARE(trace.text("Text1"), x);
-    QCOMPARE(trace.text("Text2"), QStringLiteral("0"));
+    QCOMPARE(trace.Text1->text(), x);
+    QCOMPARE(trace.Text2->text(), QStringLiteral("0"));
     trace.ticks(5);
-    QCOMPARE(trace.text("Text1"), x);
-    QCOMPARE(trace.text("Text2"), y);
+    QCOMPARE(trace.Text1->text(), x);
+    QCOMPARE(trace.Text2->text(), y);
 }
 
 void TraceWindowTest::rowsTickByTick_data()
@@ -360,32 +344,34 @@ void TraceWindowTest::rowsTickByTick()
     QFETCH(QString, reply);
     QFETCH(QList<int>, rows);
     QFETCH(QString, y);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({reply}));
     const HighlightRecorder recorder(trace);
     for (int tickNo = 1; tickNo <= 9; ++tickNo) {
         trace.tick();
         QCOMPARE(trace.selectedRows(), QList<int>{rows[tickNo - 1]});
-        QCOMPARE(trace.text("Text1"), tickNo < 2 ? "Text1" : tickNo < 4 ? "0" : reply);
-        QCOMPARE(trace.text("Text2"), tickNo < 2 ? "Text2" : tickNo < 9 ? "0" : y);
+        QCOMPARE(trace.Text1->text(), tickNo < 2 ? "Text1" : tickNo < 4 ? "0" : reply);
+        QCOMPARE(trace.Text2->text(), tickNo < 2 ? "Text2" : tickNo < 9 ? "0" : y);
     }
     QCOMPARE(trace.interval(), 1000);
 
     // The last row is highlighted only while the last tick waits, then the list is left clear.
     trace.window.pacedDelay().resetCounts();
+    QStringList delays;
+    const forms::DelayRecorder delayRecorder(trace.window.pacedDelay(), delays);
     trace.tick();
     QCOMPARE(recorder.highlighted, rows);
     QCOMPARE(trace.selectedRows(), QList<int>());
     QCOMPARE(trace.interval(), 0);
-    QCOMPARE(trace.window.pacedDelay().iterations(), 300u * 50 * 50 + 300u * 30 * 30);
+    QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
     QCOMPARE(trace.window.pacedDelay().pumps(), 0u);
 }
 
 void TraceWindowTest::highlightedRowIsScrolledIntoView()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
-    forms::ListBox *list = trace.list();
+    forms::ListBox *list = trace.List1;
     const QRect viewport = list->viewport()->rect();
     // Not all eleven rows fit, so the list has to scroll to its last rows.
     QVERIFY(!viewport.contains(list->visualItemRect(list->item(10))));
@@ -410,7 +396,7 @@ void TraceWindowTest::cancelWaitsAtTheInputRow_data()
 void TraceWindowTest::cancelWaitsAtTheInputRow()
 {
     QFETCH(QStringList, resumeClicks);
-    Trace trace;
+    Trace &trace = *trace_;
     trace.prompt->answer(QStringLiteral("abc"));
     trace.prompt->cancel();
     QVERIFY(trace.openAndStart());
@@ -418,12 +404,15 @@ void TraceWindowTest::cancelWaitsAtTheInputRow()
     QCOMPARE(trace.prompt->promptsAsked().size(), 2);
     QCOMPARE(trace.selectedRows(), QList<int>{2});
     QCOMPARE(trace.interval(), 0);
-    QCOMPARE(trace.text("Text1"), QStringLiteral("0"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("0"));
 
-    for (const QString &name : resumeClicks)
-        trace.click(qPrintable(name));
+    for (const QString &name : resumeClicks) {
+        forms::CommandButton *button = nullptr;
+        FIND_CONTROL(button, trace.window, name);
+        trace.click(button);
+    }
     QCOMPARE(trace.interval(), 1000);
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("暂停"));
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     trace.prompt->answer(QStringLiteral("-9"));
     trace.tick();
     QCOMPARE(trace.prompt->promptsAsked().size(), 3);
@@ -432,25 +421,25 @@ void TraceWindowTest::cancelWaitsAtTheInputRow()
     QCOMPARE(trace.interval(), 1000);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{3});
-    QCOMPARE(trace.text("Text1"), QStringLiteral("-9"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("-9"));
 }
 
 void TraceWindowTest::replyOfMinus987StopsUntilStart()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("-987")}));
     trace.ticks(3);
     QCOMPARE(trace.selectedRows(), QList<int>{2});
     QCOMPARE(trace.interval(), 0);
-    QCOMPARE(trace.text("Text1"), QStringLiteral("0"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("0"));
 
-    trace.click("Command1");
+    trace.click(trace.Command1);
     QCOMPARE(trace.interval(), 1000);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{3});
-    QCOMPARE(trace.text("Text1"), QStringLiteral("-987"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("-987"));
     trace.ticks(5);
-    QCOMPARE(trace.text("Text2"), QStringLiteral("31.41656"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("31.41656"));
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>());
     QCOMPARE(trace.interval(), 0);
@@ -459,18 +448,18 @@ void TraceWindowTest::replyOfMinus987StopsUntilStart()
 
 void TraceWindowTest::pauseFreezesAndContinueResumes()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
 
-    trace.click("Command3");
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("继续"));
+    trace.click(trace.Command3);
+    QCOMPARE(trace.Command3->text(), QStringLiteral("继续"));
     QCOMPARE(trace.interval(), 0);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
 
-    trace.click("Command3");
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("暂停"));
+    trace.click(trace.Command3);
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     QCOMPARE(trace.interval(), 1000);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
     trace.tick();
@@ -479,13 +468,13 @@ void TraceWindowTest::pauseFreezesAndContinueResumes()
 
 void TraceWindowTest::continueBeforeTheFirstStartStartsTheTrace()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(showAndWait(trace.window));
-    trace.click("Command3");
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("继续"));
+    trace.click(trace.Command3);
+    QCOMPARE(trace.Command3->text(), QStringLiteral("继续"));
     QCOMPARE(trace.interval(), 0);
-    trace.click("Command3");
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("暂停"));
+    trace.click(trace.Command3);
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     QCOMPARE(trace.interval(), 1000);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{0});
@@ -493,15 +482,15 @@ void TraceWindowTest::continueBeforeTheFirstStartStartsTheTrace()
 
 void TraceWindowTest::startWhileRunningChangesNothing()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
-    trace.click("Command1");
+    trace.click(trace.Command1);
     QCOMPARE(trace.interval(), 1000);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
-    QCOMPARE(trace.text("Text1"), QStringLiteral("16"));
-    QCOMPARE(trace.text("Text2"), QStringLiteral("0"));
-    QCOMPARE(trace.caption("Command3"), QStringLiteral("暂停"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("16"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("0"));
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{6});
 }
@@ -520,19 +509,20 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
     QFETCH(QString, button);
     QFETCH(int, intervalAfter);
     QFETCH(QString, pauseCaptionAfter);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(9);
 
-    auto *clicked = trace.control<forms::CommandButton>(qPrintable(button));
+    forms::CommandButton *clicked = nullptr;
+    FIND_CONTROL(clicked, trace.window, button);
     bool tickRunning = false;
     bool handledDuringTick = false;
     QList<int> rowsWhenHandled{-1};
-    connect(clicked, &forms::CommandButton::Click, this, [&] {
+    connect(clicked, &forms::CommandButton::clicked, this, [&] {
         handledDuringTick = tickRunning;
         rowsWhenHandled = trace.selectedRows();
     });
-    QSignalSpy clicks(clicked, &forms::CommandButton::Click);
+    QSignalSpy clicks(clicked, &forms::CommandButton::clicked);
     forms::postClick(clicked);
     tickRunning = true;
     trace.tick();
@@ -544,7 +534,7 @@ void TraceWindowTest::clickDuringTheLastTickIsHandledAfterIt()
     QVERIFY(!handledDuringTick);
     QCOMPARE(rowsWhenHandled, QList<int>());
     QCOMPARE(trace.interval(), intervalAfter);
-    QCOMPARE(trace.caption("Command3"), pauseCaptionAfter);
+    QCOMPARE(trace.Command3->text(), pauseCaptionAfter);
 }
 
 void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt_data()
@@ -564,7 +554,7 @@ void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt()
     QFETCH(double, zoomBefore);
     QFETCH(int, key);
     QFETCH(double, zoomAfter);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.window.setZoom(zoomBefore);
     // Keys go to the active window.
@@ -573,6 +563,8 @@ void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt()
     trace.ticks(9);
 
     trace.window.pacedDelay().resetCounts();
+    QStringList delays;
+    const forms::DelayRecorder delayRecorder(trace.window.pacedDelay(), delays);
     forms::postKey(&trace.window, Qt::ControlModifier | Qt::Key(key));
     trace.tick();
     QCOMPARE(trace.window.zoom(), zoomBefore);
@@ -580,32 +572,32 @@ void TraceWindowTest::zoomKeyDuringTheLastTickIsHandledAfterIt()
 
     QCOMPARE(recorder.highlighted, (QList<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10}));
     QCOMPARE(trace.selectedRows(), QList<int>());
-    QCOMPARE(trace.text("Text1"), QStringLiteral("16"));
-    QCOMPARE(trace.text("Text2"), QStringLiteral("4"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("16"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("4"));
     QCOMPARE(trace.interval(), 0);
-    QCOMPARE(trace.window.pacedDelay().iterations(), 300u * 50 * 50 + 300u * 30 * 30);
+    QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
     QCOMPARE(trace.window.pacedDelay().pumps(), 0u);
 }
 
 void TraceWindowTest::tickAfterTheEndBeginsANewTrace()
 {
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(10);
 
-    trace.click("Command1");
+    trace.click(trace.Command1);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{0});
-    QCOMPARE(trace.text("Text1"), QStringLiteral("16"));
-    QCOMPARE(trace.text("Text2"), QStringLiteral("4"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("16"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("4"));
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{1});
-    QCOMPARE(trace.text("Text1"), QStringLiteral("0"));
-    QCOMPARE(trace.text("Text2"), QStringLiteral("0"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("0"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("0"));
     trace.prompt->answer(QStringLiteral("-9"));
     trace.ticks(2);
     QCOMPARE(trace.prompt->promptsAsked().size(), 2);
-    QCOMPARE(trace.text("Text1"), QStringLiteral("-9"));
+    QCOMPARE(trace.Text1->text(), QStringLiteral("-9"));
 }
 
 void TraceWindowTest::lastTickShowsEndSubOnScreen_data()
@@ -620,29 +612,34 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen_data()
 void TraceWindowTest::lastTickShowsEndSubOnScreen()
 {
     QFETCH(QString, reply);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({reply}));
     trace.ticks(9);
     QCoreApplication::processEvents();
 
-    forms::ListBox *list = trace.list();
+    forms::ListBox *list = trace.List1;
     const QColor highlight = list->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](const WindowProbe &probe, const QRect &pixels) {
-        return probe.countColour(twipsOf(trace.window, pixels), highlight, 8);
+        return probe.countColour(twipsOf(trace.window, pixels), highlight, ShadeTolerance);
     };
-    const ScreenAtEachDelay screen(trace.window);
+    // What the window system shows as each delay begins.
+    QStringList delays;
+    std::vector<WindowProbe> screen;
+    forms::DelayRecorder recorder(trace.window.pacedDelay(), delays);
+    recorder.onStart = [&](int) {
+        screen.push_back(WindowProbe::onScreen(trace.window));
+    };
     trace.tick();
 
-    QCOMPARE(screen.ks, (QList<int>{50, 30}));
+    QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
+    QCOMPARE(screen.size(), std::size_t(2));
     const QRect endSub = rowInWindow(list, 10);
     const QRect row9 = rowInWindow(list, 9);
-    const QRect wholeList = list->geometry();
-    const WindowProbe &duringDell50 = screen.shots[0];
+    const WindowProbe &duringDell50 = screen[0];
     QVERIFY2(highlightIn(duringDell50, endSub) > endSub.width() * endSub.height() / 2,
              qPrintable(QString::number(highlightIn(duringDell50, endSub))));
     QCOMPARE(highlightIn(duringDell50, row9), 0);
-    const WindowProbe &duringDell30 = screen.shots[1];
-    QCOMPARE(highlightIn(duringDell30, wholeList), 0);
+    QCOMPARE(highlightIn(screen[1], list->geometry()), 0);
 }
 
 // The real dialog: it shows the prompt, the window takes no clicks while it is open, and what
@@ -652,43 +649,48 @@ void TraceWindowTest::promptIsModal()
     TraceWindow window;
     window.pacedDelay().setPaced(false);
     QVERIFY(showAndWait(window));
-    auto *command1 = window.findChild<forms::CommandButton *>(QStringLiteral("Command1"));
-    auto *command3 = window.findChild<forms::CommandButton *>(QStringLiteral("Command3"));
-    auto *list1 = window.findChild<forms::ListBox *>(QStringLiteral("List1"));
-    auto *timer2 = window.findChild<forms::Timer *>(QStringLiteral("Timer2"));
-    QSignalSpy command1Clicks(command1, &forms::CommandButton::Click);
-    QSignalSpy command3Clicks(command3, &forms::CommandButton::Click);
+    forms::CommandButton *command1 = nullptr;
+    forms::CommandButton *command3 = nullptr;
+    forms::ListBox *list1 = nullptr;
+    forms::Timer *timer2 = nullptr;
+    forms::TextBox *text1 = nullptr;
+    FIND_CONTROL(command1, window, "Command1");
+    FIND_CONTROL(command3, window, "Command3");
+    FIND_CONTROL(list1, window, "List1");
+    FIND_CONTROL(timer2, window, "Timer2");
+    FIND_CONTROL(text1, window, "Text1");
+    QSignalSpy command1Clicks(command1, &forms::CommandButton::clicked);
+    QSignalSpy command3Clicks(command3, &forms::CommandButton::clicked);
 
-    // Each dialog that opens gets the next typed reply.
-    const QStringList typed{QStringLiteral("abc"), QStringLiteral("16")};
+    // Each dialog that opens is clicked past and gets the next typed reply.
     QStringList labels;
     QStringList titles;
     QList<int> intervalsWhileOpen;
     QList<int> selectedWhileOpen;
-    std::function<void()> answer = [&] {
-        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        auto *edit = dialog ? dialog->findChild<QLineEdit *>() : nullptr;
-        if (!edit) {
-            QTimer::singleShot(10, this, answer);
-            return;
-        }
-        labels << dialog->labelText();
-        titles << dialog->windowTitle();
-        intervalsWhileOpen << timer2->Interval();
-        clickThroughTheWindowSystem(command1);
-        clickThroughTheWindowSystem(command3);
-        clickThroughTheWindowSystem(list1, 5);
-        selectedWhileOpen << list1->currentRow();
-        QTest::keyClicks(edit, typed[labels.size() - 1]);
-        dialog->accept();
-        if (labels.size() < typed.size())
-            QTimer::singleShot(0, this, answer);
+    const auto typeAndAccept = [&](const QString &typed) {
+        return [&, typed](QDialog &dialog) {
+            auto *input = qobject_cast<QInputDialog *>(&dialog);
+            QVERIFY(input);
+            labels << input->labelText();
+            titles << input->windowTitle();
+            intervalsWhileOpen << timer2->interval();
+            clickThroughTheWindowSystem(command1);
+            clickThroughTheWindowSystem(command3);
+            clickThroughTheWindowSystem(list1, 5);
+            selectedWhileOpen << list1->currentRow();
+            QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
+            input->accept();
+        };
     };
 
-    emit timer2->Tick();
-    emit timer2->Tick();
-    QTimer::singleShot(0, this, answer);
-    emit timer2->Tick();
+    emit timer2->timeout();
+    emit timer2->timeout();
+    {
+        const forms::DialogAnswerer answerer(
+            {typeAndAccept(QStringLiteral("abc")), typeAndAccept(QStringLiteral("16"))});
+        emit timer2->timeout();
+        QCOMPARE(answerer.answered(), 2);
+    }
 
     QCOMPARE(labels,
              (QStringList{QStringLiteral("请输入x"), QStringLiteral("请输入x\n") + RetryLine}));
@@ -697,15 +699,14 @@ void TraceWindowTest::promptIsModal()
     QCOMPARE(selectedWhileOpen, (QList<int>{2, 2}));
     QCOMPARE(command1Clicks.count(), 0);
     QCOMPARE(command3Clicks.count(), 0);
-    QCOMPARE(command3->Caption(), QStringLiteral("暂停"));
-    QCOMPARE(timer2->Interval(), 1000);
+    QCOMPARE(command3->text(), QStringLiteral("暂停"));
+    QCOMPARE(timer2->interval(), 1000);
 
-    emit timer2->Tick();
-    QCOMPARE(window.findChild<forms::TextBox *>(QStringLiteral("Text1"))->Text(),
-             QStringLiteral("16"));
+    emit timer2->timeout();
+    QCOMPARE(text1->text(), QStringLiteral("16"));
     // With the prompt closed the same clicks reach the window again.
     clickThroughTheWindowSystem(command3);
-    QCOMPARE(command3->Caption(), QStringLiteral("继续"));
+    QCOMPARE(command3->text(), QStringLiteral("继续"));
     clickThroughTheWindowSystem(list1, 5);
     QCOMPARE(list1->currentRow(), 5);
 }
@@ -724,7 +725,7 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     QFETCH(int, zoomInPresses);
     QFETCH(double, zoom);
     QFETCH(int, rowHeight);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
     const int highlightedRow = 4;
@@ -735,17 +736,16 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     const WindowProbe probe(trace.window);
     QCOMPARE(probe.image().size(), QSize(523, 260) * zoom);
     // The rows grow with the font.
-    QCOMPARE(rowInWindow(trace.list(), highlightedRow).height(), rowHeight);
+    QCOMPARE(rowInWindow(trace.List1, highlightedRow).height(), rowHeight);
     // Bare window, and the lower right of the labels, below their captions.
-    QCOMPARE(probe.colourAt({60, 60}), BackColour);
-    QCOMPARE(probe.colourAt({1000, 3600}), BackColour);
-    QCOMPARE(probe.colourAt({560, 920}), BackColour);
-    QCOMPARE(probe.colourAt({560, 1640}), BackColour);
+    QCOMPARE(probe.colourAt({60, 60}), Green);
+    QCOMPARE(probe.colourAt({1000, 3600}), Green);
+    QCOMPARE(probe.colourAt({560, 920}), Green);
+    QCOMPARE(probe.colourAt({560, 1640}), Green);
 
     // The buttons' faces are tinted with the face colour: Fusion shades the colour lighter and
     // paler, so the face keeps its hue, not its exact value.
-    for (const char *name : {"Command1", "Command3"}) {
-        auto *button = trace.control<forms::CommandButton>(name);
+    for (forms::CommandButton *button : {trace.Command1, trace.Command3}) {
         const QRect face = button->geometry().adjusted(4, 4, -4, -4);
         int tinted = 0;
         for (int y = face.top(); y <= face.bottom(); ++y) {
@@ -757,18 +757,19 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
             }
         }
         const int all = face.width() * face.height();
-        QVERIFY2(tinted > all * 3 / 4,
-                 qPrintable(
-                     QStringLiteral("%1: %2 of %3 pixels tinted").arg(name).arg(tinted).arg(all)));
+        QVERIFY2(tinted > all * 3 / 4, qPrintable(QStringLiteral("%1: %2 of %3 pixels tinted")
+                                                      .arg(button->objectName())
+                                                      .arg(tinted)
+                                                      .arg(all)));
     }
 
     // The highlight fills the row that is highlighted, and not its neighbours.
-    const QColor highlight = trace.list()->palette().color(QPalette::Highlight);
+    const QColor highlight = trace.List1->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](int row) {
-        return probe.countColour(twipsOf(trace.window, rowInWindow(trace.list(), row)), highlight,
+        return probe.countColour(twipsOf(trace.window, rowInWindow(trace.List1, row)), highlight,
                                  8);
     };
-    const QRect rowPixels = rowInWindow(trace.list(), highlightedRow);
+    const QRect rowPixels = rowInWindow(trace.List1, highlightedRow);
     QVERIFY2(highlightIn(highlightedRow) > rowPixels.width() * rowPixels.height() / 2,
              qPrintable(QString::number(highlightIn(highlightedRow))));
     QCOMPARE(highlightIn(highlightedRow - 1), 0);
@@ -791,9 +792,9 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
 {
     QFETCH(QString, number);
     QFETCH(bool, focused);
-    Trace trace;
+    Trace &trace = *trace_;
     QVERIFY(showAndWait(trace.window));
-    auto *text2 = trace.control<forms::TextBox>("Text2");
+    forms::TextBox *text2 = trace.Text2;
     if (focused) {
         QVERIFY(forms::activateAndWait(trace.window));
         text2->setFocus();
@@ -808,12 +809,12 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
     const QRect left(geometry.topLeft(),
                      QSize(metrics.horizontalAdvance(firstDigits), geometry.height()));
     const auto leftOfTheBox = [&](const QString &text) {
-        text2->SetText(text);
+        text2->showText(text);
         return WindowProbe(trace.window).image().copy(left);
     };
     const QImage firstDigitsOnly = leftOfTheBox(firstDigits);
     const QImage whole = leftOfTheBox(number);
-    QCOMPARE(text2->Text(), number);
+    QCOMPARE(text2->text(), number);
     QCOMPARE(whole, firstDigitsOnly);
     QVERIFY(WindowProbe(trace.window).countColour(twipsOf(trace.window, left), Qt::black, 96) > 0);
 }

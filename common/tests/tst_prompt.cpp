@@ -1,0 +1,117 @@
+// The modal prompt as a person meets it: the real dialog shows the prompt text and title, gives
+// back what was typed or nothing on Cancel, keeps the window from input while it is open, and
+// grows with its window.
+#include "commandbutton.h"
+#include "demotest.h"
+#include "dialoganswerer.h"
+#include "form.h"
+#include "formtesting.h"
+#include "sampleform.h"
+
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace forms;
+
+namespace {
+
+const QString PromptText = QStringLiteral("请输入x");
+const QString Title = QStringLiteral("Quintar");
+
+} // namespace
+
+class PromptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void returnsTypedTextOrCancel_data();
+    void returnsTypedTextOrCancel();
+    void windowGetsNoInputWhilePromptIsOpen();
+    void promptGrowsWithItsWindow();
+};
+
+void PromptTest::returnsTypedTextOrCancel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("OK") << "16" << true << "16";
+    QTest::newRow("OK with nothing typed") << "" << true << "";
+    QTest::newRow("Cancel") << "16" << false << "";
+}
+
+void PromptTest::returnsTypedTextOrCancel()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    QString shownPrompt;
+    QString shownTitle;
+    const DialogAnswerer answerer({[&](QDialog &dialog) {
+        auto *input = qobject_cast<QInputDialog *>(&dialog);
+        QVERIFY(input);
+        shownPrompt = input->labelText();
+        shownTitle = input->windowTitle();
+        QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
+        if (ok)
+            input->accept();
+        else
+            input->reject();
+    }});
+    const PromptReply reply = form.inputBox(PromptText, Title);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(shownPrompt, PromptText);
+    QCOMPARE(shownTitle, Title);
+    QCOMPARE(reply.accepted, ok);
+    QCOMPARE(reply.text, text);
+}
+
+void PromptTest::windowGetsNoInputWhilePromptIsOpen()
+{
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    QSignalSpy buttonClicks(form.button, &CommandButton::clicked);
+    QSignalSpy windowClicks(&form, &Form::clicked);
+    const QPointF onTheButton = SampleForm::ButtonTwips.center();
+    const QPointF onTheWindow(300, 2400);
+    const DialogAnswerer answerer({[&](QDialog &dialog) {
+        clickAt(form, onTheButton);
+        clickAt(form, onTheWindow);
+        dialog.accept();
+    }});
+    form.inputBox(PromptText, Title);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(buttonClicks.count(), 0);
+    QCOMPARE(windowClicks.count(), 0);
+
+    clickAt(form, onTheButton);
+    clickAt(form, onTheWindow);
+    QCOMPARE(buttonClicks.count(), 1);
+    QCOMPARE(windowClicks.count(), 1);
+}
+
+void PromptTest::promptGrowsWithItsWindow()
+{
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    QList<int> fontPixels;
+    const auto measureAndAccept = [&](QDialog &dialog) {
+        fontPixels << QFontInfo(dialog.font()).pixelSize();
+        dialog.accept();
+    };
+    const DialogAnswerer answerer({measureAndAccept, measureAndAccept});
+    form.inputBox(PromptText, Title);
+    form.setZoom(2.0);
+    form.inputBox(PromptText, Title);
+    QCOMPARE(fontPixels.size(), 2);
+    QVERIFY2(qAbs(fontPixels[1] - 2 * fontPixels[0]) <= 1,
+             qPrintable(QStringLiteral("%1 then %2").arg(fontPixels[0]).arg(fontPixels[1])));
+}
+
+DEMO_TEST_MAIN(PromptTest)
+#include "tst_prompt.moc"
