@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "form.h"
+#include "listbox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -45,6 +46,12 @@ bool isPlacedAt(const QWidget &control, const QRectF &twips)
     const QRect pixels(QPoint(edge(twips.left()), edge(twips.top())),
                        QPoint(edge(twips.right()) - 1, edge(twips.bottom()) - 1));
     return QTest::qCompare(control.geometry(), pixels, "geometry()", "pixels", __FILE__, __LINE__);
+}
+
+QRect rowInWindow(const ListBox &list, int row)
+{
+    const QRect inViewport = list.visualItemRect(list.item(row));
+    return QRect(list.viewport()->mapTo(list.form(), inViewport.topLeft()), inViewport.size());
 }
 
 void postClick(QWidget *control)

@@ -27,6 +27,7 @@ class QWidget;
 namespace forms {
 
 class Form;
+class ListBox;
 
 // Shows the window and waits until it is on screen; false if it never gets there.
 [[nodiscard]] bool showAndWait(Form &window);
@@ -48,6 +49,9 @@ void clickAt(Form &window, QPointF twips);
 // pixel. A mismatch is reported as a
 // failed comparison of the running test.
 [[nodiscard]] bool isPlacedAt(const QWidget &control, const QRectF &twips);
+
+// Where a row of the list is drawn now, in its window's pixels.
+QRect rowInWindow(const ListBox &list, int row);
 
 // A click, or Ctrl/Shift with a key, queued as a person's input is queued while the window is
 // busy: it is handled at the next event pump, or after the busy handler returns.

@@ -28,6 +28,8 @@ private slots:
     void singleToTextIgnoresLocale();
     void root_data();
     void root();
+    void noRootOfANegativeNumber_data();
+    void noRootOfANegativeNumber();
     void quoteFromCode34();
 };
 
@@ -144,23 +146,32 @@ void ConversionsTest::singleToTextIgnoresLocale()
 void ConversionsTest::root_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("defined");
     QTest::addColumn<double>("root");
-    QTest::newRow("square") << 16.0 << true << 4.0;
-    QTest::newRow("zero") << 0.0 << true << 0.0;
-    QTest::newRow("largest negated") << 32768.0 << true << std::sqrt(32768.0);
-    QTest::newRow("negative") << -9.0 << false << 0.0;
+    QTest::newRow("square") << 16.0 << 4.0;
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("largest negated") << 32768.0 << std::sqrt(32768.0);
 }
 
 void ConversionsTest::root()
 {
     QFETCH(double, value);
-    QFETCH(bool, defined);
     QFETCH(double, root);
     const std::optional<double> result = squareRoot(value);
-    QCOMPARE(result.has_value(), defined);
-    if (defined)
-        QCOMPARE(*result, root);
+    QVERIFY(result.has_value());
+    QCOMPARE(*result, root);
+}
+
+void ConversionsTest::noRootOfANegativeNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("-9") << -9.0;
+    QTest::newRow("just below zero") << -1e-300;
+}
+
+void ConversionsTest::noRootOfANegativeNumber()
+{
+    QFETCH(double, value);
+    QVERIFY(!squareRoot(value).has_value());
 }
 
 void ConversionsTest::quoteFromCode34()

@@ -24,14 +24,8 @@ void addRows(ListBox &list, int rows)
 // How many pixels of the row are in the highlight colour on the probe.
 int highlightIn(const WindowProbe &probe, const ListBox &list, int row)
 {
-    const QRect inViewport = list.visualItemRect(list.item(row));
-    const QRect pixels(list.viewport()->mapTo(list.form(), inViewport.topLeft()),
-                       inViewport.size());
-    const double twipsPerPixel = 1 / list.form()->scale().pixelsPerTwip();
-    const QRect twips =
-        QRectF(QPointF(pixels.topLeft()) * twipsPerPixel, QSizeF(pixels.size()) * twipsPerPixel)
-            .toRect();
-    return probe.countColour(twips, list.palette().color(QPalette::Highlight), ShadeTolerance);
+    return probe.countColourInPixels(rowInWindow(list, row),
+                                     list.palette().color(QPalette::Highlight), ShadeTolerance);
 }
 
 } // namespace

@@ -27,27 +27,23 @@ class PromptTest : public QObject
     Q_OBJECT
 
 private slots:
-    void returnsTypedTextOrCancel_data();
-    void returnsTypedTextOrCancel();
+    void okReturnsTheTypedText_data();
+    void okReturnsTheTypedText();
+    void cancelReturnsNothing();
     void windowGetsNoInputWhilePromptIsOpen();
     void promptGrowsWithItsWindow();
 };
 
-void PromptTest::returnsTypedTextOrCancel_data()
+void PromptTest::okReturnsTheTypedText_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("OK") << "16" << true << "16";
-    QTest::newRow("OK with nothing typed") << "" << true << "";
-    QTest::newRow("Cancel") << "16" << false << "";
+    QTest::newRow("16") << "16";
+    QTest::newRow("nothing typed") << "";
 }
 
-void PromptTest::returnsTypedTextOrCancel()
+void PromptTest::okReturnsTheTypedText()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, ok);
-    QFETCH(QString, text);
     SampleForm form;
     QVERIFY(showAndWait(form));
     QString shownPrompt;
@@ -58,17 +54,28 @@ void PromptTest::returnsTypedTextOrCancel()
         shownPrompt = input->labelText();
         shownTitle = input->windowTitle();
         QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
-        if (ok)
-            input->accept();
-        else
-            input->reject();
+        input->accept();
     }});
     const PromptReply reply = form.inputBox(PromptText, Title);
     QCOMPARE(answerer.answered(), 1);
     QCOMPARE(shownPrompt, PromptText);
     QCOMPARE(shownTitle, Title);
-    QCOMPARE(reply.accepted, ok);
-    QCOMPARE(reply.text, text);
+    QVERIFY(reply.accepted);
+    QCOMPARE(reply.text, typed);
+}
+
+void PromptTest::cancelReturnsNothing()
+{
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    const DialogAnswerer answerer({[&](QDialog &dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("16"));
+        dialog.reject();
+    }});
+    const PromptReply reply = form.inputBox(PromptText, Title);
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY(!reply.accepted);
+    QCOMPARE(reply.text, QString());
 }
 
 void PromptTest::windowGetsNoInputWhilePromptIsOpen()

@@ -47,7 +47,12 @@ QColor WindowProbe::colourAt(QPoint twips) const
 
 int WindowProbe::countColour(const QRect &twips, QColor colour, int tolerance) const
 {
-    const QRect area = toImage(twips) & image_.rect();
+    return countColourInPixels(toImage(twips), colour, tolerance);
+}
+
+int WindowProbe::countColourInPixels(const QRect &pixels, QColor colour, int tolerance) const
+{
+    const QRect area = pixels & image_.rect();
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {

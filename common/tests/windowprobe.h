@@ -26,6 +26,8 @@ public:
     // How many pixels inside the twips rectangle have this colour, each channel within tolerance.
     int countColour(const QRect &twips, QColor colour, int tolerance = 0) const;
     int countColour(QColor colour, int tolerance = 0) const;
+    // The same inside a rectangle of the window's pixels (as a widget's geometry gives it).
+    int countColourInPixels(const QRect &pixels, QColor colour, int tolerance = 0) const;
 
 private:
     WindowProbe(Form &window, const QPixmap &grab);

@@ -449,16 +449,10 @@ QStringList FlowchartWindowTest::stepWithAnotherDuringIt(const std::function<voi
     return recorder.record([&] { click(Command2); });
 }
 
+// A Step clicked during each of the Steps of two passes: the same Steps as without it.
 void FlowchartWindowTest::stepClickedDuringStepIsIgnored_data()
 {
-    QTest::addColumn<int>("stepsBefore");
-    QTest::addColumn<int>("stepNoAfter");
-    QTest::addColumn<int>("passNoAfter");
-
-    QTest::newRow("during the start terminal") << 0 << 1 << 0;
-    QTest::newRow("during the decision") << 1 << 2 << 0;
-    QTest::newRow("during a statement group") << 2 << 3 << 0;
-    QTest::newRow("during the end terminal") << 3 << 0 << 1;
+    stepsOfTwoPasses_data();
 }
 
 void FlowchartWindowTest::stepClickedDuringStepIsIgnored()

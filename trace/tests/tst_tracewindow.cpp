@@ -25,6 +25,7 @@
 #include <vector>
 
 using forms::pressZoomKey;
+using forms::rowInWindow;
 using forms::showAndWait;
 using forms::WindowProbe;
 using namespace testcolours;
@@ -107,20 +108,6 @@ private:
     QObject connection_;
 };
 
-// A rectangle of the window in pixels, as twips for the probe.
-QRect twipsOf(const forms::Form &window, const QRect &pixels)
-{
-    const double twipsPerPixel = 1.0 / window.scale().pixelsPerTwip();
-    return QRectF(QPointF(pixels.topLeft()) * twipsPerPixel, QSizeF(pixels.size()) * twipsPerPixel)
-        .toRect();
-}
-
-QRect rowInWindow(forms::ListBox *list, int row)
-{
-    const QRect inViewport = list->visualItemRect(list->item(row));
-    return QRect(list->viewport()->mapTo(list->form(), inViewport.topLeft()), inViewport.size());
-}
-
 // Clicks as a person makes them, delivered through the window, so that a modal dialog can block
 // them; a click sent to the widget itself would pass any dialog by.
 void clickThroughTheWindowSystem(forms::CommandButton *button)
@@ -132,7 +119,7 @@ void clickThroughTheWindowSystem(forms::ListBox *list, int row)
 {
     forms::Form &window = *list->form();
     forms::clickAt(window,
-                   QPointF(rowInWindow(list, row).center()) / window.scale().pixelsPerTwip());
+                   QPointF(rowInWindow(*list, row).center()) / window.scale().pixelsPerTwip());
 }
 
 } // namespace
@@ -620,7 +607,7 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen()
     forms::ListBox *list = trace.List1;
     const QColor highlight = list->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](const WindowProbe &probe, const QRect &pixels) {
-        return probe.countColour(twipsOf(trace.window, pixels), highlight, ShadeTolerance);
+        return probe.countColourInPixels(pixels, highlight, ShadeTolerance);
     };
     // What the window system shows as each delay begins.
     QStringList delays;
@@ -633,8 +620,8 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen()
 
     QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
     QCOMPARE(screen.size(), std::size_t(2));
-    const QRect endSub = rowInWindow(list, 10);
-    const QRect row9 = rowInWindow(list, 9);
+    const QRect endSub = rowInWindow(*list, 10);
+    const QRect row9 = rowInWindow(*list, 9);
     const WindowProbe &duringDell50 = screen[0];
     QVERIFY2(highlightIn(duringDell50, endSub) > endSub.width() * endSub.height() / 2,
              qPrintable(QString::number(highlightIn(duringDell50, endSub))));
@@ -736,7 +723,7 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     const WindowProbe probe(trace.window);
     QCOMPARE(probe.image().size(), QSize(523, 260) * zoom);
     // The rows grow with the font.
-    QCOMPARE(rowInWindow(trace.List1, highlightedRow).height(), rowHeight);
+    QCOMPARE(rowInWindow(*trace.List1, highlightedRow).height(), rowHeight);
     // Bare window, and the lower right of the labels, below their captions.
     QCOMPARE(probe.colourAt({60, 60}), Green);
     QCOMPARE(probe.colourAt({1000, 3600}), Green);
@@ -766,10 +753,9 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     // The highlight fills the row that is highlighted, and not its neighbours.
     const QColor highlight = trace.List1->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](int row) {
-        return probe.countColour(twipsOf(trace.window, rowInWindow(trace.List1, row)), highlight,
-                                 8);
+        return probe.countColourInPixels(rowInWindow(*trace.List1, row), highlight, 8);
     };
-    const QRect rowPixels = rowInWindow(trace.List1, highlightedRow);
+    const QRect rowPixels = rowInWindow(*trace.List1, highlightedRow);
     QVERIFY2(highlightIn(highlightedRow) > rowPixels.width() * rowPixels.height() / 2,
              qPrintable(QString::number(highlightIn(highlightedRow))));
     QCOMPARE(highlightIn(highlightedRow - 1), 0);
@@ -816,7 +802,7 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
     const QImage whole = leftOfTheBox(number);
     QCOMPARE(text2->text(), number);
     QCOMPARE(whole, firstDigitsOnly);
-    QVERIFY(WindowProbe(trace.window).countColour(twipsOf(trace.window, left), Qt::black, 96) > 0);
+    QVERIFY(WindowProbe(trace.window).countColourInPixels(left, Text, TextTolerance) > 0);
 }
 
 DEMO_TEST_MAIN(TraceWindowTest)
