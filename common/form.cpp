@@ -2,7 +2,7 @@
 
 #include "control.h"
 #include "dialogprompt.h"
-#include "zoomladder.h"
+#include "ladder.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -69,12 +69,12 @@ void Form::setZoom(double zoom)
 
 void Form::zoomIn()
 {
-    setZoom(ZoomLadder::larger(zoom()));
+    setZoom(ZoomSteps.above(zoom()));
 }
 
 void Form::zoomOut()
 {
-    setZoom(ZoomLadder::smaller(zoom()));
+    setZoom(ZoomSteps.below(zoom()));
 }
 
 void Form::addLine(const Line &line)
