@@ -33,7 +33,8 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-jobs() {
+# How many compilers and tests run at once: one a processor (not named jobs, a bash builtin).
+parallel_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
@@ -52,5 +53,5 @@ build_demos() {
         options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
     fi
     cmake -S . -B "$dir" "${options[@]}" >/dev/null
-    cmake --build "$dir" --parallel "$(jobs)" "${targets[@]}"
+    cmake --build "$dir" --parallel "$(parallel_jobs)" "${targets[@]}"
 }
