@@ -33,24 +33,24 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-jobs() {
+# How many compilers and tests run at once: one a processor (not named jobs, a bash builtin).
+parallel_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# build_demos DIR [--target NAME] [cmake option ...]: configures and builds into DIR, everything
-# or only the named target.
+# build_demos PRESET [--target NAME]: configures and builds the build of that preset in
+# CMakePresets.json, everything or only the named target; under CI warnings are errors.
 build_demos() {
-    local dir=$1
+    local preset=$1
     shift
     local targets=()
     if [ "${1:-}" = --target ]; then
         targets=(--target "$2")
-        shift 2
     fi
-    local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    local options=()
     if [ "${CI:-}" = true ]; then
         options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
     fi
-    cmake -S . -B "$dir" "${options[@]}" >/dev/null
-    cmake --build "$dir" --parallel "$(jobs)" "${targets[@]}"
+    cmake --preset "$preset" "${options[@]}" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(parallel_jobs)" "${targets[@]}"
 }

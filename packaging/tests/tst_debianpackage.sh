@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder with `cpack -G DEB`, as the README says, and
-# reads it back: its control fields, the packages it depends on and the files it installs.
+# reads it back: its control fields, the packages it depends on, the files it installs and its
+# copyright file.
 # usage: tst_debianpackage.sh CPACK BUILD_DIR
 set -euo pipefail
 cpack=$1
@@ -47,16 +48,36 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk fonts-liberat
 done
 
 listing=$(dpkg-deb -c "$deb")
-expected=$(for program in Brelvo Quintar Mossan Pelido; do
-    echo "./usr/bin/$program"
-    echo "./usr/share/applications/$program.desktop"
-    echo "./usr/share/icons/hicolor/scalable/apps/$program.svg"
-done | sort)
+copyright_file=./usr/share/doc/classroom-demos/copyright
+expected=$({
+    for program in Brelvo Quintar Mossan Pelido; do
+        echo "./usr/bin/$program"
+        echo "./usr/share/applications/$program.desktop"
+        echo "./usr/share/icons/hicolor/scalable/apps/$program.svg"
+    done
+    echo "$copyright_file"
+} | sort)
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
 [ "$files" = "$expected" ] ||
     fail "the package's files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$files") || true)"
 not_executable=$(awk '$1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $6 }' <<<"$listing")
 [ -z "$not_executable" ] || fail "not executable for everyone: $not_executable"
+
+# The copyright file is in Debian's machine-readable format and grants the terms of LICENSE.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "$copyright_file")
+licence=$(dirname "$0")/../../LICENSE
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    <<<"$copyright" || fail "the copyright file is not in the machine-readable format"
+grep -qx 'Files: \*' <<<"$copyright" || fail "the copyright file does not cover every file"
+holder=$(sed -n 's/^Copyright (c) //p' "$licence")
+grep -qxF "Copyright: $holder" <<<"$copyright" ||
+    fail "the copyright file does not name the holder of LICENSE, $holder"
+grep -qx 'License: Expat' <<<"$copyright" ||
+    fail "the copyright file does not name the licence Expat"
+# The licence text after "License: Expat", one space in, with "." for an empty line.
+terms=$(sed -n '/^License: Expat$/,$ { /^License:/d; s/^ //; s/^\.$//; p }' <<<"$copyright")
+[ "$terms" = "$(sed '1,/^Copyright (c)/d' "$licence" | sed '/./,$!d')" ] ||
+    fail "the licence text of the copyright file is not the one of LICENSE"
 
 echo "$(basename "$deb"): Depends: $depends"

@@ -31,11 +31,14 @@ trap cleanup EXIT
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-expected=$(for program in "${programs[@]}"; do
-    echo "bin/$program"
-    echo "share/applications/$program.desktop"
-    echo "share/icons/hicolor/scalable/apps/$program.svg"
-done | sort)
+expected=$({
+    for program in "${programs[@]}"; do
+        echo "bin/$program"
+        echo "share/applications/$program.desktop"
+        echo "share/icons/hicolor/scalable/apps/$program.svg"
+    done
+    echo "share/doc/classroom-demos/copyright"
+} | sort)
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] ||
     fail "installed files differ from the expected ones:
