@@ -1,16 +1,46 @@
 #include "demoapplication.h"
 
+#include "commandline.h"
+#include "demosession.h"
+#include "demosettings.h"
+#include "form.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyleFactory>
+#include <QTextStream>
 
 namespace forms {
 
-DemoApplication::DemoApplication(int &argc, char **argv)
+DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     : QApplication(argc, argv)
 {
+    setOrganizationName(QStringLiteral("classroom-demos"));
+    if (!name.isEmpty())
+        setApplicationName(name);
+    setApplicationVersion(QStringLiteral(DEMOS_VERSION));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     substituteFonts();
+}
+
+int DemoApplication::run(Form &window)
+{
+    const CommandLine line = CommandLine::parse(arguments(), window.hasSlowMotion());
+    switch (line.action()) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        QTextStream(stdout) << line.output();
+        return 0;
+    case CommandLine::Action::Fail:
+        QTextStream(stderr) << line.output() << '\n';
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    DemoSettings settings;
+    DemoSession session(window, settings);
+    session.open(line);
+    return exec();
 }
 
 void DemoApplication::substituteFonts()

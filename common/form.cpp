@@ -3,7 +3,9 @@
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
+#include "timer.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,21 +14,29 @@
 
 namespace forms {
 
+namespace {
+
+// What the title adds to the caption in slow motion: "Brelvo — 慢放 50%".
+QString slowMotionSuffix(double pace)
+{
+    return QStringLiteral(" — 慢放 %1%").arg(qRound(pace * 100));
+}
+
+} // namespace
+
 Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWidget *parent)
     : QWidget(parent)
+    , caption_(caption)
     , clientTwips_(clientTwips)
     , font_(font)
     , prompt_(std::make_unique<DialogPrompt>())
 {
-    setWindowTitle(caption);
+    updateTitle();
     applyScale();
 
-    const auto zoomKey = [this](const QKeySequence &keys, void (Form::*zoom)()) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, zoom);
-    };
-    zoomKey(QKeySequence::ZoomIn, &Form::zoomIn);
-    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn);
-    zoomKey(QKeySequence::ZoomOut, &Form::zoomOut);
+    addKey(QKeySequence::ZoomIn, &Form::zoomIn);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn);
+    addKey(QKeySequence::ZoomOut, &Form::zoomOut);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
             [this] { setZoom(1.0); });
 }
@@ -38,14 +48,10 @@ Form::~Form()
     qDeleteAll(controls);
 }
 
-QString Form::caption() const
-{
-    return windowTitle();
-}
-
 void Form::setCaption(const QString &caption)
 {
-    setWindowTitle(caption);
+    caption_ = caption;
+    updateTitle();
 }
 
 void Form::setBackColor(QColor colour)
@@ -65,6 +71,7 @@ void Form::setZoom(double zoom)
     applyScale();
     if (isWindow() && isVisible())
         move(topLeft);
+    emit zoomChanged(zoom);
 }
 
 void Form::zoomIn()
@@ -75,6 +82,77 @@ void Form::zoomIn()
 void Form::zoomOut()
 {
     setZoom(ZoomSteps.below(zoom()));
+}
+
+void Form::setPace(double pace)
+{
+    if (!slowMotion_ || !PaceSteps.isStep(pace) || pace == pace_)
+        return;
+    pace_ = pace;
+    for (Timer *timer : findChildren<Timer *>())
+        timer->setPace(pace_);
+    updateTitle();
+    emit paceChanged(pace_);
+}
+
+void Form::slowDown()
+{
+    setPace(PaceSteps.below(pace_));
+}
+
+void Form::speedUp()
+{
+    setPace(PaceSteps.above(pace_));
+}
+
+void Form::allowSlowMotion()
+{
+    slowMotion_ = true;
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), &Form::slowDown);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_BracketRight), &Form::speedUp);
+}
+
+void Form::setPresenterNext(QAbstractButton *button)
+{
+    presenterNext_ = button;
+    addPresenterKeys();
+}
+
+void Form::setPresenterBack(QAbstractButton *button)
+{
+    presenterBack_ = button;
+    presenterBackClicksWindow_ = false;
+    addPresenterKeys();
+}
+
+void Form::setPresenterBackToWindowClick()
+{
+    presenterBack_ = nullptr;
+    presenterBackClicksWindow_ = true;
+    addPresenterKeys();
+}
+
+void Form::addPresenterKeys()
+{
+    if (presenterKeys_)
+        return;
+    presenterKeys_ = true;
+    addKey(QKeySequence(Qt::Key_PageDown), &Form::presenterNext);
+    addKey(QKeySequence(Qt::Key_PageUp), &Form::presenterBack);
+}
+
+void Form::presenterNext()
+{
+    if (presenterNext_)
+        presenterNext_->click();
+}
+
+void Form::presenterBack()
+{
+    if (presenterBack_)
+        presenterBack_->click();
+    else if (presenterBackClicksWindow_)
+        emit clicked();
 }
 
 void Form::addLine(const Line &line)
@@ -162,6 +240,16 @@ bool Form::zoomByWheel(QWheelEvent *event)
         zoomOut();
     event->accept();
     return true;
+}
+
+void Form::addKey(const QKeySequence &keys, void (Form::*action)())
+{
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+}
+
+void Form::updateTitle()
+{
+    setWindowTitle(pace_ < 1.0 ? caption_ + slowMotionSuffix(pace_) : caption_);
 }
 
 void Form::applyScale()

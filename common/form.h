@@ -1,6 +1,8 @@
 // A window of the forms runtime: caption, back colour, font and client area in twips, the
 // controls on it, its own lines, its load and click events and its modal prompt. For projectors
 // it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.
+// A window that animates can also run in slow motion (Ctrl+[ slower, Ctrl+] faster), and a
+// presenter remote's Page Down and Page Up press its buttons.
 #pragma once
 
 #include "fontspec.h"
@@ -12,8 +14,12 @@
 #include <QSize>
 #include <QWidget>
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
+
+class QAbstractButton;
 
 namespace forms {
 
@@ -26,7 +32,8 @@ public:
          const FontSpec &font = FontSpec::systemDefault(), QWidget *parent = nullptr);
     ~Form() override;
 
-    QString caption() const;
+    // The title shows the caption, and the pace while it is not the full one.
+    QString caption() const { return caption_; }
     void setCaption(const QString &caption);
     void setBackColor(QColor colour);
 
@@ -37,6 +44,21 @@ public:
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
+
+    // 1 is the demo's own pace, 0.5 and 0.25 slow motion; only a window with slow motion (see
+    // allowSlowMotion) takes another pace than 1. Its timers and delays follow it.
+    bool hasSlowMotion() const { return slowMotion_; }
+    double pace() const { return pace_; }
+    void setPace(double pace);
+    void slowDown();
+    void speedUp();
+
+    // A presenter remote sends Page Down for "next" and Page Up for "back". Each key presses its
+    // button, through the same handler as a click and wherever the keyboard focus is; back can be
+    // a click on the window's own surface instead.
+    void setPresenterNext(QAbstractButton *button);
+    void setPresenterBack(QAbstractButton *button);
+    void setPresenterBackToWindowClick();
 
     void addLine(const Line &line);
 
@@ -53,10 +75,15 @@ public:
 signals:
     // A click on the window's own surface, not on one of its controls.
     void clicked();
+    void zoomChanged(double zoom);
+    void paceChanged(double pace);
 
 protected:
     // Runs once, after the controls exist and before the window first appears.
     virtual void load() {}
+
+    // For a window that animates: the pace keys work and the title names a slower pace.
+    void allowSlowMotion();
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -70,12 +97,24 @@ private:
     void watchControl(QWidget *control);
     bool zoomByWheel(QWheelEvent *event);
     void applyScale();
+    void updateTitle();
+    void addKey(const QKeySequence &keys, void (Form::*action)());
+    void addPresenterKeys();
+    void presenterNext();
+    void presenterBack();
 
+    QString caption_;
     QSize clientTwips_;
     FontSpec font_;
     TwipsScale scale_;
     std::vector<Line> lines_;
     std::unique_ptr<Prompt> prompt_;
+    bool slowMotion_ = false;
+    double pace_ = 1.0;
+    QPointer<QAbstractButton> presenterNext_;
+    QPointer<QAbstractButton> presenterBack_;
+    bool presenterBackClicksWindow_ = false;
+    bool presenterKeys_ = false;
     bool loaded_ = false;
     bool closed_ = false;
     bool pressed_ = false;

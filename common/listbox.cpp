@@ -27,8 +27,7 @@ public:
 
 } // namespace
 
-ListBox::ListBox(Form &form, const QString &name, const QRectF &twips,
-                 std::optional<FontSpec> font)
+ListBox::ListBox(Form &form, const QString &name, const QRectF &twips, std::optional<FontSpec> font)
     : QListWidget(&form)
     , Control(this, form, name, twips, std::move(font))
 {

@@ -18,8 +18,10 @@ void PacedDelay::dell(int k)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
+    // Read once: a change of pace applies from the next call on.
+    const std::chrono::nanoseconds iteration = iterationPace();
     if (observer_)
-        observer_->delayStarted(k);
+        observer_->delayStarted(k, iteration);
     for (int a = 1; a <= Passes; ++a) {
         if (windowClosed()) {
             finish(a - 1);
@@ -30,7 +32,7 @@ void PacedDelay::dell(int k)
                 iterations_ = iterations_ + 1;
         }
         if (paced_ && perPass > 0) {
-            const Clock::time_point deadline = start + a * perPass * IterationPace;
+            const Clock::time_point deadline = start + a * perPass * iteration;
             if (a == Passes || deadline - Clock::now() >= ShortestSleep)
                 std::this_thread::sleep_until(deadline);
         }
@@ -42,6 +44,16 @@ void PacedDelay::dell(int k)
         }
     }
     finish(Passes);
+}
+
+double PacedDelay::pace() const
+{
+    return hasWindow_ && window_ ? window_->pace() : pace_;
+}
+
+std::chrono::nanoseconds PacedDelay::iterationPace() const
+{
+    return std::chrono::nanoseconds(qRound64(double(IterationPace.count()) / pace()));
 }
 
 void PacedDelay::finish(int passes)

@@ -2,9 +2,10 @@
 // in one variant running the event pump after each of its 300 passes, in the other never.
 //
 // A bare loop would be over in a blink on any machine of today, so each iteration is paced to
-// a fixed time: after each pass the delay sleeps until that pass's deadline, counted from the
-// start of the call, so a slow pump is caught up rather than added. Waits too short to be worth
-// a sleep are left to the next pass, so short delays do not spend their time in the scheduler.
+// a fixed time, 0.25 us at full pace and longer in slow motion: after a pass the delay sleeps
+// until that pass's deadline, counted from the start of the call, so a slow pump is caught up
+// rather than added. It sleeps only once the deadline is a millisecond ahead, so a delay does not
+// spend its time in the scheduler, and input still never waits 2 ms for its pump.
 #pragma once
 
 #include <QPointer>
@@ -22,26 +23,37 @@ class PacedDelay
 public:
     enum class Pump { WhileWaiting, Never };
 
-    // Told of every call as it runs, for the tests and the benchmark: the k a caller passed, each
-    // pass as it ends (before the event pump runs after it), and how many passes the call made.
+    // Told of every call as it runs, for the tests and the benchmark: the k a caller passed and
+    // the pace of one iteration, each pass as it ends (before the event pump runs after it), and
+    // how many passes the call made.
     class Observer
     {
     public:
         virtual ~Observer() = default;
-        virtual void delayStarted(int k) { Q_UNUSED(k) }
+        virtual void delayStarted(int k, std::chrono::nanoseconds iterationPace)
+        {
+            Q_UNUSED(k)
+            Q_UNUSED(iterationPace)
+        }
         virtual void passFinished(int pass) { Q_UNUSED(pass) }
         virtual void delayFinished(int passes) { Q_UNUSED(passes) }
     };
 
     static constexpr std::chrono::nanoseconds IterationPace{250};
     static constexpr int Passes = 300;
-    static constexpr std::chrono::microseconds ShortestSleep{100};
+    static constexpr std::chrono::milliseconds ShortestSleep{1};
 
     // The delay stops waiting, and pumping, once its window has been closed; without a window
     // it always runs to the end.
     PacedDelay(Pump pump, const Form *window = nullptr);
 
     void dell(int k);
+
+    // The pace of a delay with a window is its window's (1, 0.5 or 0.25: slow motion stretches
+    // every iteration by 1 / pace); a delay without one has a pace of its own.
+    double pace() const;
+    void setPace(double pace) { pace_ = pace; }
+    std::chrono::nanoseconds iterationPace() const;
 
     // Tests run the delay unpaced: the iterations and pumps all happen, without the waits.
     void setPaced(bool paced) { paced_ = paced; }
@@ -62,6 +74,7 @@ private:
     QPointer<const Form> window_;
     bool hasWindow_;
     bool paced_ = true;
+    double pace_ = 1.0;
     // Volatile, so the compiler keeps every empty iteration.
     volatile std::uint64_t iterations_ = 0;
     std::uint64_t pumps_ = 0;

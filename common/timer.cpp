@@ -20,11 +20,25 @@ void Timer::setInterval(int milliseconds)
     if (milliseconds == interval_ && timer_.isActive())
         return;
     interval_ = milliseconds;
-    timer_.start(milliseconds);
+    timer_.start(pacedInterval());
+}
+
+void Timer::setPace(double pace)
+{
+    // The tick already due keeps its time; deliver() takes up the new interval.
+    pace_ = pace;
+}
+
+int Timer::pacedInterval() const
+{
+    return qRound(interval_ / pace_);
 }
 
 void Timer::deliver()
 {
+    // Restarted from this tick, so the next one comes a whole stretched interval later.
+    if (timer_.interval() != pacedInterval())
+        timer_.start(pacedInterval());
     if (ticking_)
         return;
     ticking_ = true;

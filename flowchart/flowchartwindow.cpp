@@ -162,6 +162,9 @@ FlowchartWindow::FlowchartWindow(QWidget *parent)
     setBackColor(Back);
     addConnectors();
     stackControls();
+    allowSlowMotion();
+    setPresenterNext(Command2);
+    setPresenterBack(Command1);
 
     connect(Command1, &forms::CommandButton::clicked, this, &FlowchartWindow::start);
     connect(Command2, &forms::CommandButton::clicked, this, &FlowchartWindow::step);

@@ -3,8 +3,7 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv);
+    forms::DemoApplication app(argc, argv, QStringLiteral("Pelido"));
     MovingCaptionWindow window;
-    window.show();
-    return app.exec();
+    return app.run(window);
 }

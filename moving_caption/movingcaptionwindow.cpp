@@ -25,6 +25,9 @@ MovingCaptionWindow::MovingCaptionWindow(QWidget *parent)
     , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
                                         QStringLiteral("右移")))
 {
+    setPresenterNext(Command1);
+    setPresenterBackToWindowClick();
+
     connect(Command1, &forms::CommandButton::clicked, this, &MovingCaptionWindow::moveRight);
     connect(this, &Form::clicked, this, &MovingCaptionWindow::moveLeft);
 }

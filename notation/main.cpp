@@ -3,8 +3,7 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv);
+    forms::DemoApplication app(argc, argv, QStringLiteral("Mossan"));
     NotationWindow window;
-    window.show();
-    return app.exec();
+    return app.run(window);
 }

@@ -35,6 +35,7 @@ NotationWindow::NotationWindow(QWidget *parent)
 {
     Label1->setToolTip(QStringLiteral("尾数"));
     Label2->setToolTip(QStringLiteral("指数"));
+    setPresenterNext(Command1);
 
     connect(Command1, &forms::CommandButton::clicked, this, &NotationWindow::showValue);
 }

@@ -61,6 +61,9 @@ TraceWindow::TraceWindow(QWidget *parent)
     Command1->setBackColor(ButtonFace);
     Command1->setToolTip(QStringLiteral("开始演示"));
     Command3->setBackColor(ButtonFace);
+    allowSlowMotion();
+    setPresenterNext(Command1);
+    setPresenterBack(Command3);
 
     connect(Command1, &forms::CommandButton::clicked, this, &TraceWindow::start);
     connect(Command3, &forms::CommandButton::clicked, this, &TraceWindow::pauseOrContinue);

@@ -14,9 +14,10 @@ DelayRecorder::~DelayRecorder()
     delay_.setObserver(nullptr);
 }
 
-void DelayRecorder::delayStarted(int k)
+void DelayRecorder::delayStarted(int k, std::chrono::nanoseconds iterationPace)
 {
     running_ << k;
+    iterationPaces << iterationPace;
     if (onStart)
         onStart(k);
 }

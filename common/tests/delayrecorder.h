@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 namespace forms {
@@ -25,8 +26,10 @@ public:
     std::function<void(int k)> onStart;
     // Passes counted from 1 over all the calls since the recorder was made.
     std::function<void(int pass)> onPass;
+    // The pace of one iteration of each call, in order.
+    QList<std::chrono::nanoseconds> iterationPaces;
 
-    void delayStarted(int k) override;
+    void delayStarted(int k, std::chrono::nanoseconds iterationPace) override;
     void passFinished(int pass) override;
     void delayFinished(int passes) override;
 

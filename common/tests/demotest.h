@@ -1,14 +1,16 @@
 // The main of every test: the demos' own application object, so tests see the same fonts and
-// style as the programs.
+// style as the programs. Qt's test mode keeps every test away from the real user's settings.
 #pragma once
 
 #include "demoapplication.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
 #define DEMO_TEST_MAIN(TestObject)                                                                 \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
+        QStandardPaths::setTestModeEnabled(true);                                                  \
         forms::DemoApplication app(argc, argv);                                                    \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -42,9 +42,9 @@ public:
     explicit PassLog(const PacedDelay &delay)
         : delay_(delay)
     {}
-    void delayStarted(int k) override
+    void delayStarted(int k, std::chrono::nanoseconds iterationPace) override
     {
-        calls << QStringLiteral("start %1").arg(k);
+        calls << QStringLiteral("start %1 at %2 ns").arg(k).arg(iterationPace.count());
         pumpsAtStart_ = delay_.pumps();
     }
     void passFinished(int pass) override
@@ -185,7 +185,8 @@ void PacedDelayTest::observerHearsEachCallAndEachPassBeforeItsPump()
     delay.dell(0);
     delay.setObserver(nullptr);
     delay.dell(28);
-    QCOMPARE(log.calls, (QStringList{"start 10", "end 300", "start 0", "end 300"}));
+    QCOMPARE(log.calls,
+             (QStringList{"start 10 at 250 ns", "end 300", "start 0 at 250 ns", "end 300"}));
 }
 
 void PacedDelayTest::recorderWritesDownEachCall()
