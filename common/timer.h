@@ -32,7 +32,8 @@ signals:
 private:
     void deliver();
 
-    QTimer timer_;
+    // A child, so that a test can see the interval it really runs at.
+    QTimer timer_{this};
     int interval_ = 0;
     double pace_ = 1.0;
     bool ticking_ = false;

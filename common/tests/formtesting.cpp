@@ -74,13 +74,19 @@ void postKey(QWidget *window, QKeyCombination key)
     }
 }
 
-bool pressZoomKey(Form &window, Qt::Key key, int times)
+bool pressKey(Form &window, QKeyCombination key, int times)
 {
     if (times > 0 && !activateAndWait(window))
         return false;
+    QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
     for (int press = 0; press < times; ++press)
-        QTest::keyClick(&window, key, Qt::ControlModifier);
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
     return true;
+}
+
+bool pressZoomKey(Form &window, Qt::Key key, int times)
+{
+    return pressKey(window, Qt::ControlModifier | key, times);
 }
 
 QTestData &newZoomRow(const char *name, double zoom)

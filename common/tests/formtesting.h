@@ -40,8 +40,11 @@ class ListBox;
 // and not at all while a modal window blocks it.
 void clickAt(Form &window, QPointF twips);
 
-// Ctrl with the key, pressed on the active window the given number of times; false if the
-// window could not be activated. Pressing no key leaves the window as it is.
+// A key pressed on the active window the given number of times, as a person types it: to the
+// control with the keyboard focus, if any; false if the window could not be activated. Pressing
+// no key leaves the window as it is.
+[[nodiscard]] bool pressKey(Form &window, QKeyCombination key, int times = 1);
+// Ctrl with the key, likewise.
 [[nodiscard]] bool pressZoomKey(Form &window, Qt::Key key, int times = 1);
 
 // Whether a control sits where its window's description puts it: its twips as given, and the

@@ -7,6 +7,7 @@
 #include "demotest.h"
 #include "form.h"
 #include "formtesting.h"
+#include "slowmotionform.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@
 using namespace forms;
 
 namespace {
-
-// A small window with slow motion: it fits every screen even at 300 %.
-class AnimatedForm : public Form
-{
-public:
-    AnimatedForm()
-        : Form(QStringLiteral("动画"), QSize(1500, 1200))
-    {
-        allowSlowMotion();
-    }
-};
 
 CommandLine commandLine(const QStringList &arguments)
 {
@@ -46,7 +36,7 @@ struct Run
         session.open(commandLine(arguments));
     }
 
-    AnimatedForm window;
+    SlowMotionForm window;
     DemoSettings settings;
     DemoSession session;
 };

@@ -7,6 +7,8 @@
 #include "label.h"
 #include "listbox.h"
 #include "sampleform.h"
+#include "slowmotionform.h"
+#include "timer.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -30,6 +32,11 @@ private slots:
     void wheelWithCtrlZooms_data();
     void wheelWithCtrlZooms();
     void zoomKeepsTwipsAndTopLeft();
+    void paceKeysSlowTheWindowDown_data();
+    void paceKeysSlowTheWindowDown();
+    void windowWithoutSlowMotionIgnoresThePaceKeys();
+    void timersFollowTheWindowsPace();
+    void changesOfZoomAndPaceAreAnnounced();
 };
 
 void FormTest::loadRunsOnceBeforeFirstShow()
@@ -169,6 +176,76 @@ void FormTest::zoomKeepsTwipsAndTopLeft()
     form.label->setLeft(form.label->left() + 100.0f);
     QCOMPARE(form.label->x() - before, 10);
     QCOMPARE(form.label->font().pixelSize(), 18);
+}
+
+void FormTest::paceKeysSlowTheWindowDown_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<QString>("title");
+    const int slower = Qt::Key_BracketLeft;
+    const int faster = Qt::Key_BracketRight;
+    QTest::newRow("no key: full pace, the caption alone") << QList<int>{} << 1.0 << "动画";
+    QTest::newRow("Ctrl+[ once") << QList<int>{slower} << 0.5 << "动画 — 慢放 50%";
+    QTest::newRow("Ctrl+[ twice") << QList<int>{slower, slower} << 0.25 << "动画 — 慢放 25%";
+    QTest::newRow("not below 25 %") << QList<int>(4, slower) << 0.25 << "动画 — 慢放 25%";
+    QTest::newRow("Ctrl+] back") << QList<int>{slower, slower, faster} << 0.5 << "动画 — 慢放 50%";
+    QTest::newRow("not above full pace") << QList<int>{slower, faster, faster} << 1.0 << "动画";
+}
+
+void FormTest::paceKeysSlowTheWindowDown()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(double, pace);
+    QFETCH(QString, title);
+    SlowMotionForm form;
+    QVERIFY(showAndWait(form));
+    for (const int key : keys)
+        QVERIFY(pressKey(form, Qt::ControlModifier | Qt::Key(key)));
+    QCOMPARE(form.pace(), pace);
+    QCOMPARE(form.windowTitle(), title);
+    QCOMPARE(form.caption(), QStringLiteral("动画"));
+    QCOMPARE(form.zoom(), 1.0);
+}
+
+void FormTest::windowWithoutSlowMotionIgnoresThePaceKeys()
+{
+    SampleForm form;
+    QVERIFY(showAndWait(form));
+    QVERIFY(pressKey(form, Qt::ControlModifier | Qt::Key_BracketLeft, 2));
+    form.setPace(0.5);
+    QVERIFY(!form.hasSlowMotion());
+    QCOMPARE(form.pace(), 1.0);
+    QCOMPARE(form.windowTitle(), QStringLiteral("样例"));
+}
+
+void FormTest::timersFollowTheWindowsPace()
+{
+    SlowMotionForm form;
+    form.timer->setInterval(800);
+    form.slowDown();
+    QCOMPARE(form.timer->pace(), 0.5);
+    QCOMPARE(form.timer->interval(), 800);
+    QCOMPARE(form.timer->pacedInterval(), 1600);
+    form.speedUp();
+    QCOMPARE(form.timer->pacedInterval(), 800);
+}
+
+// What a demo remembers is saved from these; setting what is already set is no change.
+void FormTest::changesOfZoomAndPaceAreAnnounced()
+{
+    SlowMotionForm form;
+    QSignalSpy zooms(&form, &Form::zoomChanged);
+    QSignalSpy paces(&form, &Form::paceChanged);
+    form.zoomIn();
+    form.setZoom(1.25);
+    form.slowDown();
+    form.setPace(0.5);
+    form.setPace(0.3);
+    QCOMPARE(zooms.count(), 1);
+    QCOMPARE(zooms.first().first().toDouble(), 1.25);
+    QCOMPARE(paces.count(), 1);
+    QCOMPARE(paces.first().first().toDouble(), 0.5);
 }
 
 DEMO_TEST_MAIN(FormTest)

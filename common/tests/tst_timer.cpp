@@ -18,6 +18,9 @@ private slots:
     void ticksAndStops();
     void settingTheSameIntervalKeepsTheRhythm();
     void tickIsNotNestedInItsOwnHandler();
+    void paceStretchesTheInterval_data();
+    void paceStretchesTheInterval();
+    void changeOfPaceAppliesFromTheNextTick();
 };
 
 void TimerTest::ticksAndStops()
@@ -65,6 +68,52 @@ void TimerTest::tickIsNotNestedInItsOwnHandler()
     timer.setInterval(20);
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(deepest, 1);
+}
+
+void TimerTest::paceStretchesTheInterval_data()
+{
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("pacedInterval");
+    QTest::newRow("800 ms at full pace") << 1.0 << 800 << 800;
+    QTest::newRow("800 ms at 50 %") << 0.5 << 800 << 1600;
+    QTest::newRow("1000 ms at 25 %") << 0.25 << 1000 << 4000;
+}
+
+void TimerTest::paceStretchesTheInterval()
+{
+    QFETCH(double, pace);
+    QFETCH(int, interval);
+    QFETCH(int, pacedInterval);
+    Timer timer(QStringLiteral("Timer1"));
+    timer.setPace(pace);
+    timer.setInterval(interval);
+    QCOMPARE(timer.interval(), interval);
+    QCOMPARE(timer.pacedInterval(), pacedInterval);
+    auto *running = timer.findChild<QTimer *>();
+    QVERIFY(running);
+    QCOMPARE(running->interval(), pacedInterval);
+    QVERIFY(running->isActive());
+}
+
+// The tick already due keeps its time; the one after it comes a stretched interval later.
+void TimerTest::changeOfPaceAppliesFromTheNextTick()
+{
+    Timer timer(QStringLiteral("Timer1"));
+    auto *running = timer.findChild<QTimer *>();
+    QVERIFY(running);
+    QSignalSpy ticks(&timer, &Timer::timeout);
+    timer.setInterval(30);
+    timer.setPace(0.5);
+    QCOMPARE(timer.interval(), 30);
+    QCOMPARE(timer.pacedInterval(), 60);
+    QCOMPARE(running->interval(), 30);
+    QVERIFY(ticks.wait(5000));
+    QCOMPARE(running->interval(), 60);
+    QVERIFY(running->isActive());
+    timer.setPace(1.0);
+    QVERIFY(ticks.wait(5000));
+    QCOMPARE(running->interval(), 30);
 }
 
 DEMO_TEST_MAIN(TimerTest)

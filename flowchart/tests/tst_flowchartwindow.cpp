@@ -89,6 +89,8 @@ public:
 
     // Called in each pass of the delays, counted from 1, before the event pump that follows it.
     void onPass(std::function<void(int pass)> action) { delays_.onPass = std::move(action); }
+    // The pace of one iteration of each delay, in order.
+    QList<std::chrono::nanoseconds> iterationPaces() const { return delays_.iterationPaces; }
 
     QStringList trace;
     std::function<void(const QString &)> onShown;
@@ -186,6 +188,14 @@ private slots:
     void flashShowsTheOutcome();
     void ctrlPlusThreeTimesDoublesTheWindowSharply_data();
     void ctrlPlusThreeTimesDoublesTheWindowSharply();
+    void stepsAtEachPace_data();
+    void stepsAtEachPace();
+    void paceKeyDuringAStepChangesNeitherFlashesNorCounters_data();
+    void paceKeyDuringAStepChangesNeitherFlashesNorCounters();
+    void presenterKeysPressTheButtons_data();
+    void presenterKeysPressTheButtons();
+    void presenterKeyDuringAStepActsAsAClick_data();
+    void presenterKeyDuringAStepActsAsAClick();
 
 private:
     // Straight to the button and with no event processing after it, unlike forms::clickAt, so
@@ -721,6 +731,179 @@ void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply()
     };
     QCOMPARE(pixel(at - 1.5 * inward), outside);
     QCOMPARE(pixel(at + 1.5 * inward), inside);
+}
+
+void FlowchartWindowTest::stepsAtEachPace_data()
+{
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<int>("iterationNanoseconds");
+    QTest::addColumn<int>("pacedInterval");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("full pace") << 1.0 << 250 << 800 << "Brelvo";
+    QTest::newRow("50 %") << 0.5 << 500 << 1600 << "Brelvo — 慢放 50%";
+    QTest::newRow("25 %") << 0.25 << 1000 << 3200 << "Brelvo — 慢放 25%";
+}
+
+// Slow motion stretches the time and nothing else: the same flashes and pumps, each delay asked
+// for the stretched pace, the timer's 800 ms stretched alike.
+void FlowchartWindowTest::stepsAtEachPace()
+{
+    QFETCH(double, pace);
+    QFETCH(int, iterationNanoseconds);
+    QFETCH(int, pacedInterval);
+    QFETCH(QString, title);
+
+    window_->setPace(pace);
+    QCOMPARE(window_->windowTitle(), title);
+    runSteps(1);
+    ChartRecorder recorder(*window_, figures_);
+    const std::uint64_t pumpsBefore = window_->pacedDelay().pumps();
+    const QStringList trace = recorder.record([&] { click(Command2); });
+
+    QCOMPARE(trace, stepTrace(1));
+    const auto delays = recorder.iterationPaces().size();
+    QCOMPARE(delays, trace.filter("dell(").size());
+    QCOMPARE(
+        recorder.iterationPaces(),
+        QList<std::chrono::nanoseconds>(delays, std::chrono::nanoseconds(iterationNanoseconds)));
+    QCOMPARE(window_->pacedDelay().pumps() - pumpsBefore,
+             std::uint64_t(delays) * forms::PacedDelay::Passes);
+    QCOMPARE(window_->stepNo(), 2);
+    QCOMPARE(window_->passNo(), 0);
+
+    click(Command1);
+    QCOMPARE(Timer1->interval(), 800);
+    QCOMPARE(Timer1->pacedInterval(), pacedInterval);
+}
+
+void FlowchartWindowTest::paceKeyDuringAStepChangesNeitherFlashesNorCounters_data()
+{
+    QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<double>("paceBefore");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("paceAfter");
+    QTest::addColumn<int>("delaysAtPaceBefore");
+    // The key is handled in the pump after the middle pass of the Step; the delay running then
+    // keeps its pace, every later one takes the new.
+    QTest::newRow("Ctrl+[ during the decision") << 1 << 1.0 << int(Qt::Key_BracketLeft) << 0.5 << 9;
+    QTest::newRow("Ctrl+] during statement group 1")
+        << 2 << 0.25 << int(Qt::Key_BracketRight) << 0.5 << 5;
+}
+
+void FlowchartWindowTest::paceKeyDuringAStepChangesNeitherFlashesNorCounters()
+{
+    QFETCH(int, stepsBefore);
+    QFETCH(double, paceBefore);
+    QFETCH(int, key);
+    QFETCH(double, paceAfter);
+    QFETCH(int, delaysAtPaceBefore);
+
+    window_->setPace(paceBefore);
+    runSteps(stepsBefore);
+    QVERIFY(forms::activateAndWait(*window_));
+    ChartRecorder recorder(*window_, figures_);
+    const QStringList expected = stepTrace(stepsBefore);
+    const int delays = int(expected.filter("dell(").size());
+    const int middlePass = delays * forms::PacedDelay::Passes / 2;
+    recorder.onPass([&](int pass) {
+        if (pass == middlePass)
+            forms::postKey(window_.get(), Qt::ControlModifier | Qt::Key(key));
+    });
+    const QStringList trace = recorder.record([&] { click(Command2); });
+
+    QCOMPARE(trace, expected);
+    QCOMPARE(window_->stepNo(), (stepsBefore + 1) % 4);
+    QCOMPARE(window_->passNo(), 0);
+    QCOMPARE(window_->pace(), paceAfter);
+    const auto iteration = [](double pace) {
+        return std::chrono::nanoseconds(qRound(250 / pace));
+    };
+    QCOMPARE(
+        recorder.iterationPaces(),
+        QList<std::chrono::nanoseconds>(delaysAtPaceBefore, iteration(paceBefore)) +
+            QList<std::chrono::nanoseconds>(delays - delaysAtPaceBefore, iteration(paceAfter)));
+}
+
+void FlowchartWindowTest::presenterKeysPressTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("startClicks");
+    QTest::addColumn<int>("stepClicks");
+    QTest::addColumn<int>("stepNoAfter");
+    QTest::addColumn<int>("intervalAfter");
+    QTest::addColumn<QStringList>("flashed");
+    QTest::newRow("Page Down steps, the focus on 开始")
+        << int(Qt::Key_PageDown) << "Command1" << 0 << 1 << 1 << 0 << QStringList{"Picture2"};
+    QTest::newRow("Page Down steps, the focus on 步进")
+        << int(Qt::Key_PageDown) << "Command2" << 0 << 1 << 1 << 0 << QStringList{"Picture2"};
+    QTest::newRow("Page Up starts, the focus on 开始")
+        << int(Qt::Key_PageUp) << "Command1" << 1 << 0 << 0 << 800 << QStringList();
+    QTest::newRow("Page Up starts, the focus on 步进")
+        << int(Qt::Key_PageUp) << "Command2" << 1 << 0 << 0 << 800 << QStringList();
+}
+
+void FlowchartWindowTest::presenterKeysPressTheButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(int, startClicks);
+    QFETCH(int, stepClicks);
+    QFETCH(int, stepNoAfter);
+    QFETCH(int, intervalAfter);
+    QFETCH(QStringList, flashed);
+
+    QVERIFY(forms::activateAndWait(*window_));
+    QWidget *focused = nullptr;
+    FIND_CONTROL(focused, *window_, focus);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QSignalSpy starts(Command1, &forms::CommandButton::clicked);
+    QSignalSpy steps(Command2, &forms::CommandButton::clicked);
+    ChartRecorder recorder(*window_, figures_);
+    QVERIFY(forms::pressKey(*window_, Qt::Key(key)));
+
+    QCOMPARE(starts.count(), startClicks);
+    QCOMPARE(steps.count(), stepClicks);
+    QCOMPARE(window_->stepNo(), stepNoAfter);
+    QCOMPARE(Timer1->interval(), intervalAfter);
+    QCOMPARE(recorder.flashed(), flashed);
+}
+
+void FlowchartWindowTest::presenterKeyDuringAStepActsAsAClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("startClicks");
+    QTest::addColumn<int>("stepClicks");
+    QTest::addColumn<int>("intervalAfter");
+    QTest::newRow("Page Down is ignored as a click on 步进 is")
+        << int(Qt::Key_PageDown) << 0 << 2 << 0;
+    QTest::newRow("Page Up starts the timer at once") << int(Qt::Key_PageUp) << 1 << 1 << 800;
+}
+
+// Handled in the Step's event pump, through the same handler as a click.
+void FlowchartWindowTest::presenterKeyDuringAStepActsAsAClick()
+{
+    QFETCH(int, key);
+    QFETCH(int, startClicks);
+    QFETCH(int, stepClicks);
+    QFETCH(int, intervalAfter);
+
+    QVERIFY(forms::activateAndWait(*window_));
+    QSignalSpy starts(Command1, &forms::CommandButton::clicked);
+    QSignalSpy steps(Command2, &forms::CommandButton::clicked);
+    int intervalDuringStep = -1;
+    const QStringList trace = stepWithAnotherDuringIt([&] {
+        forms::postKey(window_.get(), Qt::Key(key));
+        QTimer::singleShot(0, window_.get(), [&] { intervalDuringStep = Timer1->interval(); });
+    });
+
+    QCOMPARE(trace, stepTrace(0));
+    QCOMPARE(starts.count(), startClicks);
+    QCOMPARE(steps.count(), stepClicks);
+    QCOMPARE(intervalDuringStep, intervalAfter);
+    QCOMPARE(window_->stepNo(), 1);
+    QCOMPARE(window_->passNo(), 0);
 }
 
 DEMO_TEST_MAIN(FlowchartWindowTest)

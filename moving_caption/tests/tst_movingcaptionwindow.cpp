@@ -8,6 +8,8 @@
 #include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QSignalSpy>
+
 #include <memory>
 
 using forms::clickAt;
@@ -44,6 +46,9 @@ private slots:
     void captionIsCutOffAtTheLeftEdge();
     void captionLeavesTheWindowAndComesBack_data();
     void captionLeavesTheWindowAndComesBack();
+    void presenterKeys_data();
+    void presenterKeys();
+    void paceKeysAreIgnored();
 
 private:
     // R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
@@ -249,6 +254,46 @@ void MovingCaptionWindowTest::captionLeavesTheWindowAndComesBack()
 
     click(QString(100, QLatin1Char('W')));
     QTRY_COMPARE(captionRowImage(), atStart);
+}
+
+void MovingCaptionWindowTest::presenterKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<int>("moveRightClicks");
+    QTest::addColumn<int>("windowClicks");
+    const int next = Qt::Key_PageDown;
+    const int back = Qt::Key_PageUp;
+    QTest::newRow("Page Down presses 右移") << QList<int>{next} << 715.0f << 1 << 0;
+    QTest::newRow("Page Up is a click on the window") << QList<int>{back} << 515.0f << 0 << 1;
+    QTest::newRow("there and back") << QList<int>{next, next, back} << 715.0f << 2 << 1;
+    QTest::newRow("seven back, cut off at the edge") << QList<int>(7, back) << -85.0f << 0 << 7;
+}
+
+void MovingCaptionWindowTest::presenterKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(float, left);
+    QFETCH(int, moveRightClicks);
+    QFETCH(int, windowClicks);
+    QVERIFY(showAndWait(*window_));
+    QSignalSpy rightClicks(Command1, &forms::CommandButton::clicked);
+    QSignalSpy surfaceClicks(window_.get(), &forms::Form::clicked);
+    for (const int key : keys)
+        QVERIFY(forms::pressKey(*window_, Qt::Key(key)));
+    QCOMPARE(Label1->left(), left);
+    QCOMPARE(rightClicks.count(), moveRightClicks);
+    QCOMPARE(surfaceClicks.count(), windowClicks);
+}
+
+void MovingCaptionWindowTest::paceKeysAreIgnored()
+{
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::pressKey(*window_, Qt::ControlModifier | Qt::Key_BracketLeft, 2));
+    QVERIFY(!window_->hasSlowMotion());
+    QCOMPARE(window_->pace(), 1.0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("可移动的文字"));
+    QCOMPARE(Label1->left(), 615.0f);
 }
 
 DEMO_TEST_MAIN(MovingCaptionWindowTest)

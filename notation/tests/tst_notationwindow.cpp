@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QSignalSpy>
 #include <QToolTip>
 
 #include <memory>
@@ -58,6 +59,9 @@ private slots:
     void secondClickChangesNothing();
     void toolTipsNameTheParts_data();
     void toolTipsNameTheParts();
+    void presenterKeys_data();
+    void presenterKeys();
+    void paceKeysAreIgnored();
 
 private:
     // A click on "表示" as the window system delivers it: at the button's place in the window.
@@ -234,6 +238,37 @@ void NotationWindowTest::toolTipsNameTheParts()
     QApplication::sendEvent(label, &rest);
     QCOMPARE(QToolTip::text(), toolTip);
     QVERIFY(QToolTip::isVisible());
+}
+
+void NotationWindowTest::presenterKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("showClicks");
+    QTest::addColumn<bool>("valueShown");
+    QTest::newRow("Page Down presses 表示") << int(Qt::Key_PageDown) << 1 << true;
+    QTest::newRow("Page Up has nothing to go back to") << int(Qt::Key_PageUp) << 0 << false;
+}
+
+void NotationWindowTest::presenterKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, showClicks);
+    QFETCH(bool, valueShown);
+    QVERIFY(showAndWait(*window_));
+    QSignalSpy clicks(Command1, &forms::CommandButton::clicked);
+    QVERIFY(forms::pressKey(*window_, Qt::Key(key)));
+    QCOMPARE(clicks.count(), showClicks);
+    QCOMPARE(Label3->isShown(), valueShown);
+    QTRY_COMPARE(textPixelsOfTheValue() > 0, valueShown);
+}
+
+void NotationWindowTest::paceKeysAreIgnored()
+{
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::pressKey(*window_, Qt::ControlModifier | Qt::Key_BracketLeft, 2));
+    QVERIFY(!window_->hasSlowMotion());
+    QCOMPARE(window_->pace(), 1.0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Mossan"));
 }
 
 DEMO_TEST_MAIN(NotationWindowTest)

@@ -19,7 +19,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QWindow>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -160,6 +162,13 @@ private slots:
     void grabShowsColoursAndTheHighlightedRow();
     void text2ShowsTheBeginningOfALongNumber_data();
     void text2ShowsTheBeginningOfALongNumber();
+    void traceAtEachPace_data();
+    void traceAtEachPace();
+    void presenterKeysPressTheButtons_data();
+    void presenterKeysPressTheButtons();
+    void presenterKeyDuringTheLastTickWaitsLikeAClick_data();
+    void presenterKeyDuringTheLastTickWaitsLikeAClick();
+    void presenterKeysDoNothingWhileThePromptIsOpen();
 
 private:
     int cursorFlashTime_ = 0;
@@ -803,6 +812,162 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
     QCOMPARE(text2->text(), number);
     QCOMPARE(whole, firstDigitsOnly);
     QVERIFY(WindowProbe(trace.window).countColourInPixels(left, Text, TextTolerance) > 0);
+}
+
+void TraceWindowTest::traceAtEachPace_data()
+{
+    QTest::addColumn<double>("pace");
+    QTest::addColumn<int>("pacedInterval");
+    QTest::addColumn<int>("iterationNanoseconds");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("full pace") << 1.0 << 1000 << 250 << "Quintar";
+    QTest::newRow("50 %: a tick every 2000 ms") << 0.5 << 2000 << 500 << "Quintar — 慢放 50%";
+    QTest::newRow("25 %: a tick every 4000 ms") << 0.25 << 4000 << 1000 << "Quintar — 慢放 25%";
+}
+
+// The same rows and texts at every pace; only the time stretches.
+void TraceWindowTest::traceAtEachPace()
+{
+    QFETCH(double, pace);
+    QFETCH(int, pacedInterval);
+    QFETCH(int, iterationNanoseconds);
+    QFETCH(QString, title);
+    Trace &trace = *trace_;
+    trace.window.setPace(pace);
+    QVERIFY(trace.openAndStart({QStringLiteral("-9")}));
+    QCOMPARE(trace.window.windowTitle(), title);
+    QCOMPARE(trace.interval(), 1000);
+    QCOMPARE(trace.Timer2->pacedInterval(), pacedInterval);
+
+    const HighlightRecorder recorder(trace);
+    trace.ticks(9);
+    QCOMPARE(trace.Timer2->pacedInterval(), pacedInterval);
+    QStringList delays;
+    const forms::DelayRecorder delayRecorder(trace.window.pacedDelay(), delays);
+    trace.tick();
+    QCOMPARE(recorder.highlighted, (QList<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10}));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("3"));
+    QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
+    QCOMPARE(delayRecorder.iterationPaces,
+             QList<std::chrono::nanoseconds>(2, std::chrono::nanoseconds(iterationNanoseconds)));
+}
+
+void TraceWindowTest::presenterKeysPressTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("startClicks");
+    QTest::addColumn<int>("pauseClicks");
+    QTest::addColumn<int>("intervalAfter");
+    QTest::addColumn<QString>("pauseCaptionAfter");
+    const int next = Qt::Key_PageDown;
+    const int back = Qt::Key_PageUp;
+    QTest::newRow("Page Down starts, the focus in Text1")
+        << next << 1 << "Text1" << 1 << 0 << 1000 << "暂停";
+    QTest::newRow("Page Down starts, the focus in the listing")
+        << next << 1 << "List1" << 1 << 0 << 1000 << "暂停";
+    QTest::newRow("Page Up pauses, the focus in Text2")
+        << back << 1 << "Text2" << 0 << 1 << 0 << "继续";
+    QTest::newRow("Page Up twice continues, the focus on 开始")
+        << back << 2 << "Command1" << 0 << 2 << 1000 << "暂停";
+}
+
+void TraceWindowTest::presenterKeysPressTheButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(QString, focus);
+    QFETCH(int, startClicks);
+    QFETCH(int, pauseClicks);
+    QFETCH(int, intervalAfter);
+    QFETCH(QString, pauseCaptionAfter);
+    Trace &trace = *trace_;
+    QVERIFY(showAndWait(trace.window));
+    QVERIFY(forms::activateAndWait(trace.window));
+    QWidget *focused = nullptr;
+    FIND_CONTROL(focused, trace.window, focus);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QSignalSpy starts(trace.Command1, &forms::CommandButton::clicked);
+    QSignalSpy pauses(trace.Command3, &forms::CommandButton::clicked);
+
+    QVERIFY(forms::pressKey(trace.window, Qt::Key(key), presses));
+    QCOMPARE(starts.count(), startClicks);
+    QCOMPARE(pauses.count(), pauseClicks);
+    QCOMPARE(trace.interval(), intervalAfter);
+    QCOMPARE(trace.Command3->text(), pauseCaptionAfter);
+    // The keys went to the buttons, not into the box or the list.
+    QCOMPARE(trace.Text1->text(), QStringLiteral("Text1"));
+    QCOMPARE(trace.Text2->text(), QStringLiteral("Text2"));
+    QCOMPARE(trace.selectedRows(), QList<int>());
+}
+
+void TraceWindowTest::presenterKeyDuringTheLastTickWaitsLikeAClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("intervalAfter");
+    QTest::addColumn<QString>("pauseCaptionAfter");
+    QTest::newRow("Page Down, then Start") << int(Qt::Key_PageDown) << 1000 << "暂停";
+    QTest::newRow("Page Up, then Pause") << int(Qt::Key_PageUp) << 0 << "继续";
+}
+
+void TraceWindowTest::presenterKeyDuringTheLastTickWaitsLikeAClick()
+{
+    QFETCH(int, key);
+    QFETCH(int, intervalAfter);
+    QFETCH(QString, pauseCaptionAfter);
+    Trace &trace = *trace_;
+    QVERIFY(trace.openAndStart({QStringLiteral("16")}));
+    QVERIFY(forms::activateAndWait(trace.window));
+    trace.ticks(9);
+
+    QStringList delays;
+    const forms::DelayRecorder delayRecorder(trace.window.pacedDelay(), delays);
+    forms::postKey(&trace.window, Qt::Key(key));
+    trace.tick();
+    QCOMPARE(delays, (QStringList{"dell(50)", "dell(30)"}));
+    QCOMPARE(trace.interval(), 0);
+    QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
+
+    QTRY_COMPARE(trace.interval(), intervalAfter);
+    QTRY_COMPARE(trace.Command3->text(), pauseCaptionAfter);
+    QCOMPARE(trace.selectedRows(), QList<int>());
+}
+
+// The prompt is modal: the keys reach neither button while it is open, wherever they are sent.
+void TraceWindowTest::presenterKeysDoNothingWhileThePromptIsOpen()
+{
+    TraceWindow window;
+    window.pacedDelay().setPaced(false);
+    QVERIFY(showAndWait(window));
+    forms::CommandButton *command1 = nullptr;
+    forms::CommandButton *command3 = nullptr;
+    forms::Timer *timer2 = nullptr;
+    FIND_CONTROL(command1, window, "Command1");
+    FIND_CONTROL(command3, window, "Command3");
+    FIND_CONTROL(timer2, window, "Timer2");
+    QSignalSpy starts(command1, &forms::CommandButton::clicked);
+    QSignalSpy pauses(command3, &forms::CommandButton::clicked);
+
+    emit timer2->timeout();
+    emit timer2->timeout();
+    {
+        const forms::DialogAnswerer answerer({[&](QDialog &dialog) {
+            for (QWindow *target : {window.windowHandle(), dialog.windowHandle()}) {
+                QTest::keyClick(target, Qt::Key_PageDown);
+                QTest::keyClick(target, Qt::Key_PageUp);
+            }
+            QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("16"));
+            dialog.accept();
+        }});
+        emit timer2->timeout();
+        QCOMPARE(answerer.answered(), 1);
+    }
+    QCOMPARE(starts.count(), 0);
+    QCOMPARE(pauses.count(), 0);
+    QCOMPARE(command3->text(), QStringLiteral("暂停"));
+    QCOMPARE(timer2->interval(), 1000);
 }
 
 DEMO_TEST_MAIN(TraceWindowTest)
