@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the demos into a temporary prefix as a user would, checks each menu entry and its
-# icon, and starts each installed program the way its entry does: it has to stay up, with its
-# window open where there is a window system to ask, until it is told to end.
+# icon, and starts each installed program the way its entry and its "200 %" action do: it has to
+# stay up, with its window open where there is a window system to ask, until it is told to end;
+# the action's zoom is remembered. Then the command line: --version, and a wrong zoom that ends
+# the program at once with one line. The programs keep their settings in a folder of the test's.
 # usage: tst_install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -20,6 +22,9 @@ declare -A captions=([Brelvo]=Brelvo [Quintar]=Quintar [Mossan]=Mossan [Pelido]=
 platform=${QT_QPA_PLATFORM:-offscreen}
 
 prefix=$(mktemp -d)
+export XDG_CONFIG_HOME=$prefix/config
+export XDG_RUNTIME_DIR=$prefix/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=
 cleanup() {
     if [ -n "$pid" ]; then
@@ -39,14 +44,17 @@ expected=$({
     done
     echo "share/doc/classroom-demos/copyright"
 } | sort)
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+installed=$(cd "$prefix" && find . -type f -not -path './config/*' | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] ||
     fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 
-# value ENTRY KEY: the value of KEY in the desktop entry ENTRY.
+# value ENTRY KEY [GROUP]: the value of KEY in that group of the desktop entry ENTRY, by
+# default in its main group.
 value() {
-    sed -n "s/^$2=//p" "$1"
+    awk -v group="[${3:-Desktop Entry}]" -v key="$2" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$1"
 }
 
 is_chinese() {
@@ -63,6 +71,44 @@ window_shown() {
         fi
     done
     return 1
+}
+
+# start_and_end PROGRAM COMMAND...: starts the command as a menu entry does, checks that the
+# program stays up and, where a window system can be asked, shows its window, then ends it.
+start_and_end() {
+    local program=$1
+    shift
+    local found
+    found=$(PATH="$prefix/bin:$PATH" command -v "$1") || true
+    [ "$found" = "$prefix/bin/$program" ] ||
+        fail "the command $* does not start the installed $program"
+
+    (cd "$prefix" && PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=$platform exec "$@") &
+    pid=$!
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        local status=0
+        wait "$pid" || status=$?
+        pid=
+        fail "$* ended by itself within 2 s (exit status $status)"
+    fi
+    if [ "$ask_x" = true ]; then
+        for _ in $(seq 20); do
+            window_shown "$pid" "$program" "${captions[$program]}" && break
+            sleep 0.5
+        done
+        window_shown "$pid" "$program" "${captions[$program]}" ||
+            fail "$* shows no window captioned \"${captions[$program]}\""
+    fi
+
+    kill -TERM "$pid"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$* did not end within 5 s of SIGTERM"
+    wait "$pid" || true
+    pid=
 }
 
 ask_x=false
@@ -93,36 +139,32 @@ for program in "${programs[@]}"; do
     icon=$prefix/share/icons/hicolor/scalable/apps/$(value "$entry" Icon).svg
     grep -q '<svg' "$icon" 2>/dev/null || fail "$entry names an icon that is not installed: $icon"
 
+    settings=$XDG_CONFIG_HOME/classroom-demos/$program.conf
     read -r -a command <<<"$(value "$entry" Exec)"
-    found=$(PATH="$prefix/bin:$PATH" command -v "${command[0]}") || true
-    [ "$found" = "$prefix/bin/$program" ] ||
-        fail "the Exec line of $entry does not start the installed $program"
+    start_and_end "$program" "${command[@]}"
+    [ ! -e "$settings" ] || fail "$program wrote settings without any change: $(cat "$settings")"
 
-    (cd "$prefix" && PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=$platform exec "${command[@]}") &
-    pid=$!
-    sleep 2
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        pid=
-        fail "$program ended by itself within 2 s (exit status $status)"
-    fi
-    if [ "$ask_x" = true ]; then
-        for _ in $(seq 20); do
-            window_shown "$pid" "$program" "${captions[$program]}" && break
-            sleep 0.5
-        done
-        window_shown "$pid" "$program" "${captions[$program]}" ||
-            fail "$program shows no window captioned \"${captions[$program]}\""
-    fi
+    [ "$(value "$entry" Actions)" = "zoom200;" ] || fail "$entry offers no action zoom200"
+    action="Desktop Action zoom200"
+    [ "$(value "$entry" Name "$action")" = "200 %" ] || fail "the action of $entry is not named 200 %"
+    read -r -a command <<<"$(value "$entry" Exec "$action")"
+    [ "${command[*]}" = "$program --zoom 200" ] ||
+        fail "the action of $entry does not start $program --zoom 200: ${command[*]}"
+    start_and_end "$program" "${command[@]}"
+    grep -qx "zoom=200" "$settings" 2>/dev/null ||
+        fail "$program did not remember the zoom of its action: $(cat "$settings" 2>&1)"
 
-    kill -TERM "$pid"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$program did not end within 5 s of SIGTERM"
-    wait "$pid" || true
-    pid=
-    echo "$program: installed, its entry valid, started from the entry on $platform and ended"
+    version=$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen "$program" --version)
+    [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+        fail "$program --version printed: $version"
+    status=0
+    errors=$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 10 "$program" --zoom 175 \
+        2>&1 >/dev/null) || status=$?
+    [ "$status" -ne 0 ] && [ "$status" -ne 124 ] ||
+        fail "$program --zoom 175 did not end at once with a failure (status $status)"
+    [ "$errors" = "$program: --zoom takes 100, 125, 150, 200, 250 or 300, not 175" ] ||
+        fail "$program --zoom 175 printed: $errors"
+
+    echo "$program: installed, its entry valid, started from the entry and its action on" \
+        "$platform and ended, its command line answered"
 done
