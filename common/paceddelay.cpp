@@ -3,6 +3,7 @@
 #include "eventpump.h"
 #include "form.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace forms {
@@ -20,6 +21,12 @@ void PacedDelay::dell(int k)
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
     // Read once: a change of pace applies from the next call on.
     const std::chrono::nanoseconds iteration = iterationPace();
+    const std::chrono::nanoseconds pass = perPass * iteration;
+    // A sleep that ends a pass's deadline this far ahead or more is taken; a shorter one is left
+    // to the passes after it.
+    const std::chrono::nanoseconds shortestSleep =
+        pump_ == Pump::WhileWaiting ? std::max(LongestPumpGap - pass, std::chrono::nanoseconds(0))
+                                    : std::chrono::nanoseconds::max();
     if (observer_)
         observer_->delayStarted(k, iteration);
     for (int a = 1; a <= Passes; ++a) {
@@ -32,8 +39,8 @@ void PacedDelay::dell(int k)
                 iterations_ = iterations_ + 1;
         }
         if (paced_ && perPass > 0) {
-            const Clock::time_point deadline = start + a * perPass * iteration;
-            if (a == Passes || deadline - Clock::now() >= ShortestSleep)
+            const Clock::time_point deadline = start + a * pass;
+            if (a == Passes || deadline - Clock::now() >= shortestSleep)
                 std::this_thread::sleep_until(deadline);
         }
         if (observer_)

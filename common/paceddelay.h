@@ -4,8 +4,10 @@
 // A bare loop would be over in a blink on any machine of today, so each iteration is paced to
 // a fixed time, 0.25 us at full pace and longer in slow motion: after a pass the delay sleeps
 // until that pass's deadline, counted from the start of the call, so a slow pump is caught up
-// rather than added. It sleeps only once the deadline is a millisecond ahead, so a delay does not
-// spend its time in the scheduler, and input still never waits 2 ms for its pump.
+// rather than added. Every sleep costs the processor a wake-up, so the delay sleeps as seldom as
+// it may: the pumping variant only once a sleep would bring the next pump close to
+// LongestPumpGap after the last, and the other, in which nothing can happen between passes, only
+// after its last pass.
 #pragma once
 
 #include <QPointer>
@@ -41,7 +43,8 @@ public:
 
     static constexpr std::chrono::nanoseconds IterationPace{250};
     static constexpr int Passes = 300;
-    static constexpr std::chrono::milliseconds ShortestSleep{1};
+    // Input waits no longer than this for the event pump, plus the time of one pass.
+    static constexpr std::chrono::microseconds LongestPumpGap{1500};
 
     // The delay stops waiting, and pumping, once its window has been closed; without a window
     // it always runs to the end.

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace forms {
 
@@ -26,18 +27,38 @@ void PictureBox::addLine(const Line &line)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backColour_.value_or(palette().color(QPalette::Button)));
-    const TwipsScale &scale = form()->scale();
-    if (picture_) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale.pixelsPerTwip(), scale.pixelsPerTwip());
-        painter.setClipRect(QRect(QPoint(0, 0), picture_->naturalSize()), Qt::IntersectClip);
-        picture_->paint(painter);
-        painter.restore();
-    }
+    painter.drawPixmap(0, 0, face());
     for (const Line &line : lines_)
-        line.paint(painter, scale);
+        line.paint(painter, form()->scale());
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // Without a back colour of its own the box shows the palette's.
+    if (event->type() == QEvent::PaletteChange)
+        face_ = QPixmap();
+    QWidget::changeEvent(event);
+}
+
+const QPixmap &PictureBox::face()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (face_.size() == pixels && face_.devicePixelRatio() == ratio)
+        return face_;
+    // Every zoom changes the box's size, so a face of the right size is of the right zoom.
+    face_ = QPixmap(pixels);
+    face_.setDevicePixelRatio(ratio);
+    face_.fill(backColour_.value_or(palette().color(QPalette::Button)));
+    if (picture_) {
+        QPainter painter(&face_);
+        const double pixelsPerTwip = form()->scale().pixelsPerTwip();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelsPerTwip, pixelsPerTwip);
+        painter.setClipRect(QRect(QPoint(0, 0), picture_->naturalSize()));
+        picture_->paint(painter);
+    }
+    return face_;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,7 @@
 // A picture box: a borderless box that shows a vector picture unscaled at its top-left, clipped
-// to the box, over its back colour, and the lines it contains over the picture.
+// to the box, over its back colour, and the lines it contains over the picture. The box and its
+// picture are drawn once into a pixmap of the screen's full resolution and drawn anew only when
+// the zoom, the device pixel ratio or the colours change, so a flashing figure costs a copy.
 #pragma once
 
 #include "control.h"
@@ -7,6 +9,7 @@
 #include "picture.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -29,11 +32,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    const QPixmap &face();
+
     std::shared_ptr<const Picture> picture_;
+    QPixmap face_;
     std::optional<QColor> backColour_;
     std::vector<Line> lines_;
 };
