@@ -43,10 +43,11 @@ void PictureBox::changeEvent(QEvent *event)
 const QPixmap &PictureBox::face()
 {
     const qreal ratio = devicePixelRatioF();
+    const double zoom = form()->zoom();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
-    if (face_.size() == pixels && face_.devicePixelRatio() == ratio)
+    if (face_.size() == pixels && face_.devicePixelRatio() == ratio && faceZoom_ == zoom)
         return face_;
-    // Every zoom changes the box's size, so a face of the right size is of the right zoom.
+    faceZoom_ = zoom;
     face_ = QPixmap(pixels);
     face_.setDevicePixelRatio(ratio);
     face_.fill(backColour_.value_or(palette().color(QPalette::Button)));

@@ -41,6 +41,7 @@ private:
 
     std::shared_ptr<const Picture> picture_;
     QPixmap face_;
+    double faceZoom_ = 0;
     std::optional<QColor> backColour_;
     std::vector<Line> lines_;
 };
