@@ -53,7 +53,9 @@ void PromptTest::okReturnsTheTypedText()
         QVERIFY(input);
         shownPrompt = input->labelText();
         shownTitle = input->windowTitle();
-        QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
+        QLineEdit *entry = nullptr;
+        FIND_CONTROL(entry, *input, QString());
+        QTest::keyClicks(entry, typed);
         input->accept();
     }});
     const PromptReply reply = form.inputBox(PromptText, Title);
@@ -69,7 +71,9 @@ void PromptTest::cancelReturnsNothing()
     SampleForm form;
     QVERIFY(showAndWait(form));
     const DialogAnswerer answerer({[&](QDialog &dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("16"));
+        QLineEdit *entry = nullptr;
+        FIND_CONTROL(entry, dialog, QString());
+        QTest::keyClicks(entry, QStringLiteral("16"));
         dialog.reject();
     }});
     const PromptReply reply = form.inputBox(PromptText, Title);

@@ -674,7 +674,9 @@ void TraceWindowTest::promptIsModal()
             clickThroughTheWindowSystem(command3);
             clickThroughTheWindowSystem(list1, 5);
             selectedWhileOpen << list1->currentRow();
-            QTest::keyClicks(input->findChild<QLineEdit *>(), typed);
+            QLineEdit *entry = nullptr;
+            FIND_CONTROL(entry, *input, QString());
+            QTest::keyClicks(entry, typed);
             input->accept();
         };
     };
@@ -958,7 +960,9 @@ void TraceWindowTest::presenterKeysDoNothingWhileThePromptIsOpen()
                 QTest::keyClick(target, Qt::Key_PageDown);
                 QTest::keyClick(target, Qt::Key_PageUp);
             }
-            QTest::keyClicks(dialog.findChild<QLineEdit *>(), QStringLiteral("16"));
+            QLineEdit *entry = nullptr;
+            FIND_CONTROL(entry, dialog, QString());
+            QTest::keyClicks(entry, QStringLiteral("16"));
             dialog.accept();
         }});
         emit timer2->timeout();
