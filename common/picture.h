@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -15,6 +16,10 @@ public:
 
     virtual QSize naturalSize() const = 0;
     virtual void paint(QPainter &painter) const = 0;
+
+    // What the picture shows, in the words of its window ("开始", "箭头"): a screen reader reads
+    // it as the name of the picture box that shows it.
+    virtual QString accessibleName() const { return QString(); }
 };
 
 } // namespace forms

@@ -2,11 +2,28 @@
 
 #include "form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
+#include <mutex>
+
 namespace forms {
+
+namespace {
+
+// Qt takes a widget of a kind it does not know for a mere container, which a screen reader calls
+// a filler; a picture box is an image.
+QAccessibleInterface *accessibleImage(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(PictureBox::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
+}
+
+} // namespace
 
 PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
                        std::shared_ptr<const Picture> picture, std::optional<QColor> backColour)
@@ -15,7 +32,13 @@ PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
     , picture_(std::move(picture))
     , backColour_(backColour)
 {
+    // Before the name is set, which a listening screen reader hears of: Qt keeps the first
+    // interface it makes for a widget.
+    static std::once_flag imageFactoryInstalled;
+    std::call_once(imageFactoryInstalled, [] { QAccessible::installFactory(accessibleImage); });
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (picture_)
+        setAccessibleName(picture_->accessibleName());
 }
 
 void PictureBox::addLine(const Line &line)

@@ -1,7 +1,8 @@
 // A picture box: a borderless box that shows a vector picture unscaled at its top-left, clipped
 // to the box, over its back colour, and the lines it contains over the picture. The box and its
 // picture are drawn once into a pixmap of the screen's full resolution and drawn anew only when
-// the zoom, the device pixel ratio or the colours change, so a flashing figure costs a copy.
+// the zoom, the device pixel ratio or the colours change, so a flashing figure costs a copy. To a
+// screen reader it is an image, named as its picture is.
 #pragma once
 
 #include "control.h"
