@@ -165,6 +165,7 @@ FlowchartWindow::FlowchartWindow(QWidget *parent)
     allowSlowMotion();
     setPresenterNext(Command2);
     setPresenterBack(Command1);
+    describeForScreenReaders();
 
     connect(Command1, &forms::CommandButton::clicked, this, &FlowchartWindow::start);
     connect(Command2, &forms::CommandButton::clicked, this, &FlowchartWindow::step);
@@ -276,4 +277,15 @@ void FlowchartWindow::stackControls()
         Picture7, Picture4, Picture5, Picture3_0, Picture16, Picture10, Picture11};
     for (QWidget *control : bottomFirst)
         control->raise();
+}
+
+// The figures are named by their pictures; the connector containers show nothing but lines. A
+// lit picture shows only while its figure flashes, so a screen reader that reaches it then says
+// which step runs.
+void FlowchartWindow::describeForScreenReaders()
+{
+    Picture7->setAccessibleName(QStringLiteral("连线"));
+    Picture16->setAccessibleName(QStringLiteral("连线"));
+    for (forms::PictureBox *lit : {Picture2, Picture5, Picture9, Picture11, Picture13})
+        lit->setAccessibleDescription(QStringLiteral("正在执行"));
 }

@@ -46,6 +46,7 @@ private:
 
     void addConnectors();
     void stackControls();
+    void describeForScreenReaders();
 
     forms::PictureBox *Picture1;
     forms::PictureBox *Picture2;

@@ -10,4 +10,5 @@ class DownArrowPicture : public forms::Picture
 public:
     QSize naturalSize() const override { return {192, 518}; }
     void paint(QPainter &painter) const override;
+    QString accessibleName() const override { return QStringLiteral("箭头"); }
 };

@@ -18,6 +18,8 @@ public:
 
     QSize naturalSize() const override { return naturalSize_; }
     void paint(QPainter &painter) const override;
+    // The label as it reads: "开始", "语句组1".
+    QString accessibleName() const override { return label_ + digit_; }
 
 protected:
     // The label is set in "宋体"; a digit after it, if any, in "Times New Roman".

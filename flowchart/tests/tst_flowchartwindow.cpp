@@ -1,6 +1,7 @@
 // The flowchart window in use: the order in which a Step flashes the figures and labels, the
-// timer run that Start begins, clicks that arrive during a Step, closing during a Step, and what
-// the window shows at opening and in the middle of a flash.
+// timer run that Start begins, clicks that arrive during a Step, closing during a Step, what the
+// window shows at opening and in the middle of a flash, and what a screen reader finds in it.
+#include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "delayrecorder.h"
 #include "demotest.h"
@@ -153,6 +154,20 @@ QStringList stepTrace(int step)
 const QStringList TruePass = {"Picture2", "Picture5", "Label1", "Picture9", "Picture13"};
 const QStringList FalsePass = {"Picture2", "Picture5", "Label2", "Picture11", "Picture13"};
 
+// How a screen reader describes the lit picture of a figure.
+const QString Running = QStringLiteral("正在执行");
+
+// The names of what a screen reader finds described as running.
+QStringList running(FlowchartWindow &window)
+{
+    QStringList names;
+    for (QAccessibleInterface *element : forms::shownElements(window)) {
+        if (element->text(QAccessible::Description) == Running)
+            names << element->text(QAccessible::Name);
+    }
+    return names;
+}
+
 } // namespace
 
 class FlowchartWindowTest : public QObject
@@ -196,6 +211,13 @@ private slots:
     void presenterKeysPressTheButtons();
     void presenterKeyDuringAStepActsAsAClick_data();
     void presenterKeyDuringAStepActsAsAClick();
+    void controlsAsAScreenReaderReadsThem_data();
+    void controlsAsAScreenReaderReadsThem();
+    void nothingIsRunningAtRest();
+    void litFigureTellsAScreenReaderWhichStepRuns_data();
+    void litFigureTellsAScreenReaderWhichStepRuns();
+    void everyShownElementIsNamed();
+    void everyShownElementIsNamedThroughTwoPasses();
 
 private:
     // Straight to the button and with no event processing after it, unlike forms::clickAt, so
@@ -904,6 +926,96 @@ void FlowchartWindowTest::presenterKeyDuringAStepActsAsAClick()
     QCOMPARE(intervalDuringStep, intervalAfter);
     QCOMPARE(window_->stepNo(), 1);
     QCOMPARE(window_->passNo(), 0);
+}
+
+void FlowchartWindowTest::controlsAsAScreenReaderReadsThem_data()
+{
+    using forms::Reading;
+    QTest::addColumn<Reading>("reading");
+    const auto image = [](const char *control, const char *name,
+                          const QString &description = QString()) {
+        return Reading{QString::fromLatin1(control), QAccessible::Graphic, QString::fromUtf8(name),
+                       description};
+    };
+    QTest::newRow("start terminal") << image("Picture1", "开始");
+    QTest::newRow("start terminal, lit") << image("Picture2", "开始", Running);
+    QTest::newRow("arrow") << image("Picture3_0", "箭头");
+    QTest::newRow("decision") << image("Picture4", "逻辑表达式");
+    QTest::newRow("decision, lit") << image("Picture5", "逻辑表达式", Running);
+    QTest::newRow("statement group 1") << image("Picture8", "语句组1");
+    QTest::newRow("statement group 1, lit") << image("Picture9", "语句组1", Running);
+    QTest::newRow("statement group 2") << image("Picture10", "语句组2");
+    QTest::newRow("statement group 2, lit") << image("Picture11", "语句组2", Running);
+    QTest::newRow("end terminal") << image("Picture12", "结束");
+    QTest::newRow("end terminal, lit") << image("Picture13", "结束", Running);
+    QTest::newRow("left connectors") << image("Picture7", "连线");
+    QTest::newRow("right connectors") << image("Picture16", "连线");
+    QTest::newRow("True") << Reading{"Label1", QAccessible::StaticText, "True"};
+    QTest::newRow("False") << Reading{"Label2", QAccessible::StaticText, "False"};
+    QTest::newRow("开始 button") << Reading{"Command1", QAccessible::Button, "开始"};
+    QTest::newRow("步进 button") << Reading{"Command2", QAccessible::Button, "步进"};
+}
+
+void FlowchartWindowTest::controlsAsAScreenReaderReadsThem()
+{
+    QFETCH(forms::Reading, reading);
+    QVERIFY(forms::isReadAs(*window_, reading));
+}
+
+void FlowchartWindowTest::nothingIsRunningAtRest()
+{
+    QCOMPARE(running(*window_), QStringList());
+}
+
+void FlowchartWindowTest::litFigureTellsAScreenReaderWhichStepRuns_data()
+{
+    QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("start terminal") << 0 << "开始";
+    QTest::newRow("decision") << 1 << "逻辑表达式";
+    QTest::newRow("statement group 1 of the True pass") << 2 << "语句组1";
+    QTest::newRow("end terminal") << 3 << "结束";
+    QTest::newRow("statement group 2 of the False pass") << 6 << "语句组2";
+}
+
+// In whichever delay of the Step a screen reader looks, it finds that figure running or none.
+void FlowchartWindowTest::litFigureTellsAScreenReaderWhichStepRuns()
+{
+    QFETCH(int, stepsBefore);
+    QFETCH(QString, figure);
+    runSteps(stepsBefore);
+    QStringList delays;
+    forms::DelayRecorder recorder(window_->pacedDelay(), delays);
+    QStringList heard;
+    recorder.onStart = [&](int) {
+        for (const QString &name : running(*window_)) {
+            if (!heard.contains(name))
+                heard << name;
+        }
+    };
+    click(Command2);
+    QCOMPARE(heard, QStringList{figure});
+    QCOMPARE(running(*window_), QStringList());
+}
+
+void FlowchartWindowTest::everyShownElementIsNamed()
+{
+    QVERIFY(forms::everyShownElementIsNamed(*window_));
+}
+
+// The lit pictures and the outcome labels show only during a Step: looked at in each delay.
+void FlowchartWindowTest::everyShownElementIsNamedThroughTwoPasses()
+{
+    QStringList delays;
+    forms::DelayRecorder recorder(window_->pacedDelay(), delays);
+    bool named = true;
+    recorder.onStart = [&](int) {
+        named = forms::everyShownElementIsNamed(*window_) && named;
+    };
+    runSteps(8);
+    QVERIFY(named);
+    // Per pass four figures of eight delays, an outcome of eight, and a pause after each Step.
+    QCOMPARE(delays.size(), 2 * (4 * 8 + 8 + 4));
 }
 
 DEMO_TEST_MAIN(FlowchartWindowTest)
