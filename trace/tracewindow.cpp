@@ -64,6 +64,10 @@ TraceWindow::TraceWindow(QWidget *parent)
     allowSlowMotion();
     setPresenterNext(Command1);
     setPresenterBack(Command3);
+    // A screen reader names each text box by its caption and the listing by what it is.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    List1->setAccessibleName(QStringLiteral("程序"));
 
     connect(Command1, &forms::CommandButton::clicked, this, &TraceWindow::start);
     connect(Command3, &forms::CommandButton::clicked, this, &TraceWindow::pauseOrContinue);

@@ -1,6 +1,7 @@
 // Quintar on real widgets: the window as described, a trace driven tick by tick with the replies
 // a person might type, Start, Pause and Continue, clicks during the last tick's delays, the
-// modal prompt, and what the window looks like.
+// modal prompt, what the window looks like, and what a screen reader finds in it.
+#include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "delayrecorder.h"
 #include "demotest.h"
@@ -169,6 +170,14 @@ private slots:
     void presenterKeyDuringTheLastTickWaitsLikeAClick_data();
     void presenterKeyDuringTheLastTickWaitsLikeAClick();
     void presenterKeysDoNothingWhileThePromptIsOpen();
+    void controlsAsAScreenReaderReadsThem_data();
+    void controlsAsAScreenReaderReadsThem();
+    void textBoxesAreLabelledByTheirCaptions_data();
+    void textBoxesAreLabelledByTheirCaptions();
+    void highlightedRowIsTheRowAScreenReaderFindsSelected_data();
+    void highlightedRowIsTheRowAScreenReaderFindsSelected();
+    void everyShownElementIsNamed();
+    void everyShownElementIsNamedAtTheEndOfATrace();
 
 private:
     int cursorFlashTime_ = 0;
@@ -972,6 +981,101 @@ void TraceWindowTest::presenterKeysDoNothingWhileThePromptIsOpen()
     QCOMPARE(pauses.count(), 0);
     QCOMPARE(command3->text(), QStringLiteral("暂停"));
     QCOMPARE(timer2->interval(), 1000);
+}
+
+void TraceWindowTest::controlsAsAScreenReaderReadsThem_data()
+{
+    using forms::Reading;
+    QTest::addColumn<Reading>("reading");
+    QTest::newRow("caption of x") << Reading{"Label1", QAccessible::StaticText, "X="};
+    QTest::newRow("x") << Reading{"Text1", QAccessible::EditableText, "X="};
+    QTest::newRow("caption of y") << Reading{"Label2", QAccessible::StaticText, "Y="};
+    QTest::newRow("y") << Reading{"Text2", QAccessible::EditableText, "Y="};
+    QTest::newRow("开始 button") << Reading{"Command1", QAccessible::Button, "开始", "开始演示"};
+    QTest::newRow("暂停 button") << Reading{"Command3", QAccessible::Button, "暂停"};
+    QTest::newRow("listing") << Reading{"List1", QAccessible::List, "程序"};
+}
+
+void TraceWindowTest::controlsAsAScreenReaderReadsThem()
+{
+    QFETCH(forms::Reading, reading);
+    QVERIFY(showAndWait(trace_->window));
+    QVERIFY(forms::isReadAs(trace_->window, reading));
+}
+
+void TraceWindowTest::textBoxesAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("textBox");
+    QTest::newRow("x") << QStringLiteral("Label1") << QStringLiteral("Text1");
+    QTest::newRow("y") << QStringLiteral("Label2") << QStringLiteral("Text2");
+}
+
+// The name is not set by hand: Qt takes it from the label whose buddy the text box is.
+void TraceWindowTest::textBoxesAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, textBox);
+    forms::Label *label = nullptr;
+    forms::TextBox *box = nullptr;
+    FIND_CONTROL(label, trace_->window, caption);
+    FIND_CONTROL(box, trace_->window, textBox);
+    QCOMPARE(label->buddy(), box);
+    QCOMPARE(box->accessibleName(), QString());
+
+    QAccessibleInterface *labelElement = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface *boxElement = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(boxElement->text(QAccessible::Name), label->text());
+    using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+    QCOMPARE(boxElement->relations(QAccessible::Label),
+             Relations({{labelElement, QAccessible::Label}}));
+    QCOMPARE(labelElement->relations(QAccessible::Labelled),
+             Relations({{boxElement, QAccessible::Labelled}}));
+}
+
+void TraceWindowTest::highlightedRowIsTheRowAScreenReaderFindsSelected_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row") << 1 << 0;
+    QTest::newRow("input row, once x is read") << 3 << 2;
+    QTest::newRow("Else, for a positive x") << 6 << 6;
+    QTest::newRow("Text2.Text = y, below the rows shown at first") << 9 << 9;
+}
+
+// A screen reader follows the selected row of a list as it changes, and reads it if it is in view.
+void TraceWindowTest::highlightedRowIsTheRowAScreenReaderFindsSelected()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, row);
+    Trace &trace = *trace_;
+    QVERIFY(trace.openAndStart({QStringLiteral("4")}));
+    trace.ticks(ticks);
+    QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(trace.List1);
+    QVERIFY(listing && listing->tableInterface());
+
+    const QList<QAccessibleInterface *> selected = listing->tableInterface()->selectedCells();
+    QCOMPARE(selected.size(), 1);
+    QAccessibleInterface *cell = selected.first();
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+    QCOMPARE(cell->text(QAccessible::Name), TraceSequencer::listing().at(row));
+    QVERIFY(cell->state().selected);
+    QVERIFY(!cell->state().invisible);
+}
+
+void TraceWindowTest::everyShownElementIsNamed()
+{
+    QVERIFY(showAndWait(trace_->window));
+    QVERIFY(forms::everyShownElementIsNamed(trace_->window));
+}
+
+// By then the listing has scrolled to its last rows, which did not show at first.
+void TraceWindowTest::everyShownElementIsNamedAtTheEndOfATrace()
+{
+    Trace &trace = *trace_;
+    QVERIFY(trace.openAndStart({QStringLiteral("4")}));
+    trace.ticks(10);
+    QVERIFY(forms::everyShownElementIsNamed(trace.window));
 }
 
 DEMO_TEST_MAIN(TraceWindowTest)
