@@ -1,5 +1,7 @@
 // Pelido on real widgets: "右移" moves the caption right, a click on the window's own surface
-// moves it left, without bound, and the window clips what has left it; at any zoom.
+// moves it left, without bound, and the window clips what has left it; at any zoom. And what a
+// screen reader finds in the window.
+#include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "demotest.h"
 #include "formtesting.h"
@@ -49,6 +51,9 @@ private slots:
     void presenterKeys_data();
     void presenterKeys();
     void paceKeysAreIgnored();
+    void controlsAsAScreenReaderReadsThem_data();
+    void controlsAsAScreenReaderReadsThem();
+    void everyShownElementIsNamed();
 
 private:
     // R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
@@ -294,6 +299,27 @@ void MovingCaptionWindowTest::paceKeysAreIgnored()
     QCOMPARE(window_->pace(), 1.0);
     QCOMPARE(window_->windowTitle(), QStringLiteral("可移动的文字"));
     QCOMPARE(Label1->left(), 615.0f);
+}
+
+void MovingCaptionWindowTest::controlsAsAScreenReaderReadsThem_data()
+{
+    using forms::Reading;
+    QTest::addColumn<Reading>("reading");
+    QTest::newRow("caption") << Reading{"Label1", QAccessible::StaticText, "移动字幕"};
+    QTest::newRow("右移 button") << Reading{"Command1", QAccessible::Button, "右移"};
+}
+
+void MovingCaptionWindowTest::controlsAsAScreenReaderReadsThem()
+{
+    QFETCH(forms::Reading, reading);
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::isReadAs(*window_, reading));
+}
+
+void MovingCaptionWindowTest::everyShownElementIsNamed()
+{
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::everyShownElementIsNamed(*window_));
 }
 
 DEMO_TEST_MAIN(MovingCaptionWindowTest)

@@ -1,5 +1,7 @@
-// Mossan on real widgets: the window as described, the hidden value that "表示" reveals, and the
-// tool tips that name the mantissa and the exponent; at 100 % and zoomed.
+// Mossan on real widgets: the window as described, the hidden value that "表示" reveals, the
+// tool tips that name the mantissa and the exponent, at 100 % and zoomed, and what a screen reader
+// finds in the window.
+#include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "demotest.h"
 #include "formtesting.h"
@@ -62,6 +64,10 @@ private slots:
     void presenterKeys_data();
     void presenterKeys();
     void paceKeysAreIgnored();
+    void controlsAsAScreenReaderReadsThem_data();
+    void controlsAsAScreenReaderReadsThem();
+    void everyShownElementIsNamed();
+    void everyShownElementIsNamedOnceTheValueShows();
 
 private:
     // A click on "表示" as the window system delivers it: at the button's place in the window.
@@ -269,6 +275,37 @@ void NotationWindowTest::paceKeysAreIgnored()
     QVERIFY(!window_->hasSlowMotion());
     QCOMPARE(window_->pace(), 1.0);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Mossan"));
+}
+
+void NotationWindowTest::controlsAsAScreenReaderReadsThem_data()
+{
+    using forms::Reading;
+    QTest::addColumn<Reading>("reading");
+    QTest::newRow("mantissa") << Reading{"Label1", QAccessible::StaticText, "0.123", "尾数"};
+    QTest::newRow("exponent") << Reading{"Label2", QAccessible::StaticText, "E4", "指数"};
+    QTest::newRow("value") << Reading{"Label3", QAccessible::StaticText, "1230"};
+    QTest::newRow("表示 button") << Reading{"Command1", QAccessible::Button, "表示"};
+}
+
+void NotationWindowTest::controlsAsAScreenReaderReadsThem()
+{
+    QFETCH(forms::Reading, reading);
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::isReadAs(*window_, reading));
+}
+
+void NotationWindowTest::everyShownElementIsNamed()
+{
+    QVERIFY(showAndWait(*window_));
+    QVERIFY(forms::everyShownElementIsNamed(*window_));
+}
+
+void NotationWindowTest::everyShownElementIsNamedOnceTheValueShows()
+{
+    QVERIFY(showAndWait(*window_));
+    clickShow();
+    QVERIFY(forms::shownElements(*window_).contains(QAccessible::queryAccessibleInterface(Label3)));
+    QVERIFY(forms::everyShownElementIsNamed(*window_));
 }
 
 DEMO_TEST_MAIN(NotationWindowTest)
