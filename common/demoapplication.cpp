@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -21,6 +23,7 @@ DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     setApplicationVersion(QStringLiteral(DEMOS_VERSION));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     substituteFonts();
+    useQtTranslation(QLocale::system());
 }
 
 int DemoApplication::run(Form &window)
@@ -66,6 +69,17 @@ void DemoApplication::substituteFonts()
     const QString times = QStringLiteral("Times New Roman");
     if (!QFontDatabase::hasFamily(times))
         QFont::insertSubstitution(times, QStringLiteral("Liberation Serif"));
+}
+
+bool DemoApplication::useQtTranslation(const QLocale &locale)
+{
+    removeTranslator(&qtTranslation_);
+    // A missing translation is no fault: Qt's English texts are there in its place.
+    if (!qtTranslation_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return installTranslator(&qtTranslation_);
 }
 
 } // namespace forms

@@ -1,9 +1,13 @@
 // The application object of every demo: it makes the fonts the windows ask for available under
 // their own names, gives every platform the same widget style, names the program for its
-// settings, and runs a demo's window from the command line.
+// settings, and runs a demo's window from the command line. Qt's own texts (the prompt's buttons)
+// speak the language of the machine.
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
+
+class QLocale;
 
 namespace forms {
 
@@ -25,6 +29,15 @@ public:
     // window. Otherwise opens the window at its remembered or given zoom and pace and runs until
     // it is closed.
     int run(Form &window);
+
+    // Qt's own texts from then on in the language of the locale, from Qt's translations; where
+    // there is none for it (or none installed), Qt's English. Replaces the translation used
+    // before, so a call with the system locale undoes any other. The demos' own texts are never
+    // translated. True if Qt's texts are translated now; English needs no translation.
+    bool useQtTranslation(const QLocale &locale);
+
+private:
+    QTranslator qtTranslation_;
 };
 
 } // namespace forms
