@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DEMOS_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The windows ask for "宋体" and "Times New Roman"; these give a Song-style CJK face and a serif
-# of the same metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation")
+# of the same metrics. Qt's translations put its own texts, the prompt's buttons, in the
+# machine's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation, qt6-translations-l10n")
 # Named by hand only where dpkg-shlibdeps cannot name them when the package is built.
 set(qt_minimum "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
 set(CPACK_DEMOS_QT_DEPENDS

@@ -4,6 +4,8 @@
 # The compiler and Qt, the CJK Song-style font the programs ask for as "宋体", and the serif that
 # stands in for "Times New Roman" with the same metrics.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
+# Qt's translations of its own texts, so that the prompt's buttons speak the machine's language.
+BUILD_PACKAGES+=(qt6-translations-l10n)
 # What the tests need beyond that: an X server of their own, and the checker of menu entries.
 TEST_PACKAGES=(xvfb desktop-file-utils)
 
