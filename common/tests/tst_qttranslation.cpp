@@ -1,6 +1,7 @@
 // Qt's own texts in the language of the machine: the buttons of the real prompt under the
 // locales of a table, the demos' own texts unchanged in every one of them, and a program's start
 // under the locale its environment names.
+#include "childenvironment.h"
 #include "commandbutton.h"
 #include "demoapplication.h"
 #include "demotest.h"
@@ -117,12 +118,9 @@ void QtTranslationTest::programStartsInTheLocaleOfItsEnvironment()
 {
     QFETCH(QString, lang);
     QFETCH(QStringList, buttons);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-        environment.remove(QString::fromLatin1(overriding));
-    environment.insert(QStringLiteral("LANG"), lang);
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(
+        childEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE"}, {QStringLiteral("LANG=") + lang}));
     program.start(QStringLiteral(PROMPT_BUTTONS), {});
     QVERIFY2(program.waitForFinished(60000), "the program did not finish");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -1,6 +1,7 @@
 // The benchmark as the README runs it: on a machine without a desktop it draws on Qt's offscreen
 // platform by itself and says so first; a platform it is given is the one it names. Only its
 // first line is read, then it is stopped: its timings are no business of a test.
+#include "childenvironment.h"
 #include "demotest.h"
 
 #include <QProcess>
@@ -30,14 +31,9 @@ void BenchmarkTest::saysWhereItDraws()
 {
     QFETCH(QStringList, given);
     QFETCH(QString, firstLine);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    for (const QString &variable : given)
-        environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                           variable.section(QLatin1Char('='), 1));
     QProcess benchmark;
-    benchmark.setProcessEnvironment(environment);
+    benchmark.setProcessEnvironment(
+        forms::childEnvironment({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, given));
     benchmark.start(QStringLiteral(DEMO_BENCHMARK), {});
     QVERIFY2(benchmark.waitForStarted(), qPrintable(benchmark.errorString()));
     while (!benchmark.canReadLine() && benchmark.waitForReadyRead(60000)) {
