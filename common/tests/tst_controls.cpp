@@ -125,7 +125,7 @@ void ControlsTest::buttonFaceIsPaintedInItsBackColour()
     QCOMPARE(probe.colourAt(QPoint(3060, 360)), ButtonFace);
     QCOMPARE(probe.colourAt(QPoint(4140, 690)), ButtonFace);
     QVERIFY(probe.countColour(SampleForm::ButtonTwips.toRect(), ButtonFace) >
-            80 * 30 * zoom * zoom / 2);
+            probe.area(SampleForm::ButtonTwips.toRect()) / 2);
     // The caption grows with the window although the face is styled.
     QCOMPARE(form.button->font().pixelSize(), qRound(12 * zoom));
 }
@@ -147,14 +147,15 @@ void ControlsTest::pictureIsUnscaledAndClipped()
     form.setZoom(zoom);
     QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
-    QCOMPARE(probe.image().size(), QSize(200, 200) * zoom);
+    QCOMPARE(probe.size(), QSize(200, 200) * zoom);
     QCOMPARE(probe.colourAt(QPoint(315, 315)), Red);
     QCOMPARE(probe.colourAt(QPoint(1785, 1185)), Red);
     QCOMPARE(probe.colourAt(QPoint(1785, 1215)), Blue);
     QCOMPARE(probe.colourAt(QPoint(1830, 600)), Green);
-    const int redPixels = qRound(100 * 60 * zoom * zoom);
-    QCOMPARE(probe.countColour(QRect(300, 300, 1500, 900), Red), redPixels);
-    QCOMPARE(probe.countColour(Red), redPixels);
+    // Red all over the picture's 1500 by 900 twips in the box, and nowhere else.
+    const QRect drawn(300, 300, 1500, 900);
+    QCOMPARE(probe.countColour(drawn, Red), probe.area(drawn));
+    QCOMPARE(probe.countColour(Red), probe.area(drawn));
 }
 
 void ControlsTest::linesAreClippedToTheirContainer()
@@ -180,8 +181,16 @@ void ControlsTest::lineWidthIsInPixels()
     form.addLine(Line(QPoint(1500, 300), QPoint(1500, 2700), Connector, 5));
     QVERIFY(showAndWait(form));
     const WindowProbe probe(form);
-    // One row of pixels across the line: five of them in its colour.
-    QCOMPARE(probe.countColour(QRect(0, 1500, 3000, 15), Connector), 5);
+    // One row of device pixels across the line: five pixels' worth of them in its colour, within
+    // a device pixel where five pixels are not a whole number of them.
+    const QImage row = probe.copy(QRect(0, 100, 200, 1));
+    int across = 0;
+    for (int x = 0; x < row.width(); ++x)
+        across += row.pixelColor(x, 0) == Connector;
+    QVERIFY2(qAbs(across - 5 * probe.devicePixelRatio()) < 1,
+             qPrintable(QStringLiteral("%1 device pixels at a ratio of %2")
+                            .arg(across)
+                            .arg(probe.devicePixelRatio())));
     QCOMPARE(probe.colourAt(QPoint(1500, 1500)), Connector);
 }
 

@@ -72,12 +72,11 @@ void ListBoxTest::selectionIsOnScreenWhenTheCallReturns()
     addRows(*form.list, 5);
     QVERIFY(showAndWait(form));
     QCoreApplication::processEvents();
-    const QRect row = form.list->visualItemRect(form.list->item(1));
-    const int rowPixels = row.width() * row.height();
 
     form.list->setRowSelected(1, true);
     const WindowProbe selected = WindowProbe::onScreen(form);
-    QVERIFY2(highlightIn(selected, *form.list, 1) > rowPixels / 2,
+    QVERIFY2(highlightIn(selected, *form.list, 1) >
+                 selected.areaInPixels(rowInWindow(*form.list, 1)) / 2,
              qPrintable(QString::number(highlightIn(selected, *form.list, 1))));
 
     form.list->setRowSelected(1, false);

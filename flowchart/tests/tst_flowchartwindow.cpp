@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -620,13 +619,11 @@ void FlowchartWindowTest::openingShowsNoLitColourAndNoOutcome()
 
     window_->setZoom(zoom);
     const forms::WindowProbe probe(*window_);
-    QCOMPARE(probe.image().size(), clientPixels);
+    QCOMPARE(probe.size(), clientPixels);
     for (const QColor &lit : {LitLight, LitDark, LitFace})
         QCOMPARE(probe.countColour(lit, ShadeTolerance), 0);
-    for (const QRect &area : {Label1Area, Label2Area}) {
-        const QSize pixels = window_->scale().toPixels(QRectF(area)).size();
-        QCOMPARE(probe.countColour(area, Green), pixels.width() * pixels.height());
-    }
+    for (const QRect &area : {Label1Area, Label2Area})
+        QCOMPARE(probe.countColour(area, Green), probe.area(area));
 }
 
 void FlowchartWindowTest::flashShowsTheLitPicture_data()
@@ -667,10 +664,8 @@ void FlowchartWindowTest::flashShowsTheLitPicture()
     const forms::WindowProbe afterFlash(*window_);
 
     QVERIFY(midFlash);
-    const QSize pixels = window_->scale().toPixels(QRectF(area)).size();
-    const int allPixels = pixels.width() * pixels.height();
-    QCOMPARE(midFlash->countColour(area, LitFace), allPixels);
-    QCOMPARE(afterFlash.countColour(area, IdleFace), allPixels);
+    QCOMPARE(midFlash->countColour(area, LitFace), midFlash->area(area));
+    QCOMPARE(afterFlash.countColour(area, IdleFace), afterFlash.area(area));
 }
 
 void FlowchartWindowTest::flashShowsTheOutcome_data()
@@ -745,14 +740,11 @@ void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply()
     }
 
     const forms::WindowProbe probe(*window_);
-    QCOMPARE(probe.image().size(), QSize(890, 692));
+    QCOMPARE(probe.size(), QSize(890, 692));
     QCOMPARE(window_->pos(), topLeft);
     const QPointF at = window_->scale().toPixelsF(edge);
-    const auto pixel = [&](QPointF p) {
-        return probe.image().pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
-    };
-    QCOMPARE(pixel(at - 1.5 * inward), outside);
-    QCOMPARE(pixel(at + 1.5 * inward), inside);
+    QCOMPARE(probe.colourAtPixel(at - 1.5 * inward), outside);
+    QCOMPARE(probe.colourAtPixel(at + 1.5 * inward), inside);
 }
 
 void FlowchartWindowTest::stepsAtEachPace_data()

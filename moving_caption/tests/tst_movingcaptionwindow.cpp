@@ -64,7 +64,7 @@ private:
     }
     QImage captionRowImage()
     {
-        return WindowProbe(*window_).image().copy(window_->scale().toPixels(QRectF(CaptionRow)));
+        return WindowProbe(*window_).copy(window_->scale().toPixels(QRectF(CaptionRow)));
     }
 
     std::unique_ptr<MovingCaptionWindow> window_;
@@ -201,13 +201,13 @@ void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent()
     QCOMPARE(Label1->left(), 615.0f);
     QCOMPARE(Label1->font().pixelSize(), 18);
     const QRect before = Label1->geometry();
-    const QImage drawnBefore = WindowProbe(window).image().copy(before);
+    const QImage drawnBefore = WindowProbe(window).copy(before);
 
     click(clicks);
     QCOMPARE(Label1->left(), left);
     const QRect after = before.translated(pixelShift, 0);
     QCOMPARE(Label1->geometry(), after);
-    QTRY_COMPARE(WindowProbe(window).image().copy(after), drawnBefore);
+    QTRY_COMPARE(WindowProbe(window).copy(after), drawnBefore);
 }
 
 void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge_data()
@@ -226,7 +226,7 @@ void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
     QVERIFY(showAndWait(window));
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
     QCOMPARE(window.zoom(), zoom);
-    QCOMPARE(WindowProbe(window).image().size(), QSize(247, 97) * zoom);
+    QCOMPARE(WindowProbe(window).size(), QSize(247, 97) * zoom);
     const int whole = textPixels(Label1->twipsGeometry().toRect());
     QVERIFY(whole > 0);
 

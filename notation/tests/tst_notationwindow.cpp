@@ -195,7 +195,7 @@ void NotationWindowTest::valueIsDrawnOnlyAfterTheClick()
     QVERIFY(showAndWait(window));
     QVERIFY(pressZoomKey(window, Qt::Key_Plus, zoomInPresses));
     QCOMPARE(window.zoom(), zoom);
-    QCOMPARE(WindowProbe(window).image().size(), QSize(312, 213) * zoom);
+    QCOMPARE(WindowProbe(window).size(), QSize(312, 213) * zoom);
     QCOMPARE(textPixelsOfTheValue(), 0);
     clickShow();
     QTRY_VERIFY(textPixelsOfTheValue() > 0);

@@ -641,7 +641,7 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen()
     const QRect endSub = rowInWindow(*list, 10);
     const QRect row9 = rowInWindow(*list, 9);
     const WindowProbe &duringDell50 = screen[0];
-    QVERIFY2(highlightIn(duringDell50, endSub) > endSub.width() * endSub.height() / 2,
+    QVERIFY2(highlightIn(duringDell50, endSub) > duringDell50.areaInPixels(endSub) / 2,
              qPrintable(QString::number(highlightIn(duringDell50, endSub))));
     QCOMPARE(highlightIn(duringDell50, row9), 0);
     QCOMPARE(highlightIn(screen[1], list->geometry()), 0);
@@ -741,7 +741,7 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     QCOMPARE(trace.window.zoom(), zoom);
 
     const WindowProbe probe(trace.window);
-    QCOMPARE(probe.image().size(), QSize(523, 260) * zoom);
+    QCOMPARE(probe.size(), QSize(523, 260) * zoom);
     // The rows grow with the font.
     QCOMPARE(rowInWindow(*trace.List1, highlightedRow).height(), rowHeight);
     // Bare window, and the lower right of the labels, below their captions.
@@ -753,11 +753,11 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
     // The buttons' faces are tinted with the face colour: Fusion shades the colour lighter and
     // paler, so the face keeps its hue, not its exact value.
     for (forms::CommandButton *button : {trace.Command1, trace.Command3}) {
-        const QRect face = button->geometry().adjusted(4, 4, -4, -4);
+        const QImage face = probe.copy(button->geometry().adjusted(4, 4, -4, -4));
         int tinted = 0;
-        for (int y = face.top(); y <= face.bottom(); ++y) {
-            for (int x = face.left(); x <= face.right(); ++x) {
-                const QColor pixel = probe.image().pixelColor(x, y);
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor pixel = face.pixelColor(x, y);
                 if (std::abs(pixel.hsvHue() - ButtonFace.hsvHue()) <= 6 &&
                     pixel.hsvSaturation() >= 8)
                     ++tinted;
@@ -776,7 +776,7 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
         return probe.countColourInPixels(rowInWindow(*trace.List1, row), highlight, 8);
     };
     const QRect rowPixels = rowInWindow(*trace.List1, highlightedRow);
-    QVERIFY2(highlightIn(highlightedRow) > rowPixels.width() * rowPixels.height() / 2,
+    QVERIFY2(highlightIn(highlightedRow) > probe.areaInPixels(rowPixels) / 2,
              qPrintable(QString::number(highlightIn(highlightedRow))));
     QCOMPARE(highlightIn(highlightedRow - 1), 0);
     QCOMPARE(highlightIn(highlightedRow + 1), 0);
@@ -816,7 +816,7 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
                      QSize(metrics.horizontalAdvance(firstDigits), geometry.height()));
     const auto leftOfTheBox = [&](const QString &text) {
         text2->showText(text);
-        return WindowProbe(trace.window).image().copy(left);
+        return WindowProbe(trace.window).copy(left);
     };
     const QImage firstDigitsOnly = leftOfTheBox(firstDigits);
     const QImage whole = leftOfTheBox(number);
