@@ -3,6 +3,7 @@
 #include "control.h"
 #include "form.h"
 #include "listbox.h"
+#include "windowprobe.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -46,6 +47,15 @@ bool isPlacedAt(const QWidget &control, const QRectF &twips)
     const QRect pixels(QPoint(edge(twips.left()), edge(twips.top())),
                        QPoint(edge(twips.right()) - 1, edge(twips.bottom()) - 1));
     return QTest::qCompare(control.geometry(), pixels, "geometry()", "pixels", __FILE__, __LINE__);
+}
+
+bool isSharpAt(Form &window, const Edge &edge)
+{
+    const WindowProbe::Sides sides =
+        WindowProbe(window).acrossEdge(window.scale().toPixelsF(edge.twips), edge.inward);
+    return QTest::qCompare(sides.outside, edge.outside, "outside", "edge.outside", __FILE__,
+                           __LINE__) &&
+           QTest::qCompare(sides.inside, edge.inside, "inside", "edge.inside", __FILE__, __LINE__);
 }
 
 QRect rowInWindow(const ListBox &list, int row)

@@ -1,8 +1,11 @@
 // What the tests of every window do with it as a person would: open it, click it at a place
-// given in twips, and press its zoom keys; finding its controls; and the rows of a test at
-// several zooms.
+// given in twips, and press its zoom keys; finding its controls; whether an edge it draws is
+// sharp at the screen's resolution; and the rows of a test at several zooms.
 #pragma once
 
+#include <QColor>
+#include <QMetaType>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -53,6 +56,22 @@ void clickAt(Form &window, QPointF twips);
 // failed comparison of the running test.
 [[nodiscard]] bool isPlacedAt(const QWidget &control, const QRectF &twips);
 
+// An edge a window draws: a point of it in twips, the direction into what it bounds (one of the
+// four), and the colours on either side.
+struct Edge
+{
+    QPointF twips;
+    QPoint inward;
+    QColor outside;
+    QColor inside;
+};
+
+// Whether a grab of the window shows the edge where its twips put it, sharp to a device pixel:
+// its two colours on the device pixels nearest to it wholly either side. Drawn at a lower
+// resolution and scaled up, an edge that falls inside a pixel is smeared or off by a device
+// pixel. A mismatch is reported as a failed comparison of the running test.
+[[nodiscard]] bool isSharpAt(Form &window, const Edge &edge);
+
 // Where a row of the list is drawn now, in its window's pixels.
 QRect rowInWindow(const ListBox &list, int row);
 
@@ -74,3 +93,5 @@ void addZoomRows(const char *name, std::initializer_list<double> zooms, const Va
 }
 
 } // namespace forms
+
+Q_DECLARE_METATYPE(forms::Edge)

@@ -1,5 +1,6 @@
 // The controls of the forms layer on real widgets: the shown flag, a label's unclamped left edge,
-// button captions and faces, pictures and lines in twips and clipped, and text boxes.
+// button captions and faces, pictures and lines in twips, clipped and drawn at the screen's
+// resolution, and text boxes.
 #include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
@@ -57,6 +58,8 @@ private slots:
     void pictureIsUnscaledAndClipped();
     void linesAreClippedToTheirContainer();
     void lineWidthIsInPixels();
+    void picturesAndLinesAreDrawnAtTheScreensResolution_data();
+    void picturesAndLinesAreDrawnAtTheScreensResolution();
     void textBoxShowsTheStartOfAProgramSetText();
 };
 
@@ -192,6 +195,37 @@ void ControlsTest::lineWidthIsInPixels()
                             .arg(across)
                             .arg(probe.devicePixelRatio())));
     QCOMPARE(probe.colourAt(QPoint(1500, 1500)), Connector);
+}
+
+void ControlsTest::picturesAndLinesAreDrawnAtTheScreensResolution_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<Edge>("edge");
+    // Edges that fall inside a pixel.
+    addZoomRows("right side of the picture", {1.0, 2.0},
+                Edge{QPointF(1057, 600), QPoint(-1, 0), Blue, Red});
+    addZoomRows("bottom of the picture", {1.0, 2.0},
+                Edge{QPointF(600, 757), QPoint(0, -1), Blue, Red});
+    // Five pixels wide at 100 %: 37.5 twips either side of its middle.
+    addZoomRows("left side of the line", {1.0, 2.0},
+                Edge{QPointF(2212.5, 1500), QPoint(1, 0), Green, Connector});
+    addZoomRows("right side of the line", {1.0, 2.0},
+                Edge{QPointF(2287.5, 1500), QPoint(-1, 0), Green, Connector});
+}
+
+// At every device pixel ratio each edge lies where its twips put it, sharp to a device pixel.
+void ControlsTest::picturesAndLinesAreDrawnAtTheScreensResolution()
+{
+    QFETCH(double, zoom);
+    QFETCH(Edge, edge);
+    Form form(QStringLiteral("resolution"), QSize(3000, 3000));
+    form.setBackColor(Green);
+    new PictureBox(form, QStringLiteral("Picture1"), QRectF(300, 300, 1500, 1500),
+                   std::make_shared<SolidPicture>(QSize(757, 457), Red), Blue);
+    form.addLine(Line(QPoint(2250, 300), QPoint(2250, 2700), Connector, 5));
+    form.setZoom(zoom);
+    QVERIFY(showAndWait(form));
+    QVERIFY(isSharpAt(form, edge));
 }
 
 void ControlsTest::textBoxShowsTheStartOfAProgramSetText()

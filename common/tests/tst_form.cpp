@@ -1,5 +1,6 @@
 // The window of the forms layer: load() once before the first show, clicks on its own surface
-// only, twips as pixels, and the live zoom by keys and by the wheel.
+// only, twips as pixels, a client area of the same logical size at every device pixel ratio, and
+// the live zoom by keys and by the wheel.
 #include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
@@ -9,11 +10,13 @@
 #include "sampleform.h"
 #include "slowmotionform.h"
 #include "timer.h"
+#include "windowprobe.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <QWindow>
 
 using namespace forms;
 
@@ -27,6 +30,8 @@ private slots:
     void windowClickOnlyOnItsOwnSurface();
     void twipsBecomePixels_data();
     void twipsBecomePixels();
+    void clientAreaKeepsItsLogicalSizeAtEveryDevicePixelRatio_data();
+    void clientAreaKeepsItsLogicalSizeAtEveryDevicePixelRatio();
     void keysZoomTheWindow_data();
     void keysZoomTheWindow();
     void wheelWithCtrlZooms_data();
@@ -98,6 +103,30 @@ void FormTest::twipsBecomePixels()
     QCOMPARE(form.size(), clientPixels);
     QCOMPARE(form.button->geometry(), buttonPixels);
     QCOMPARE(form.button->twipsGeometry(), SampleForm::ButtonTwips);
+}
+
+void FormTest::clientAreaKeepsItsLogicalSizeAtEveryDevicePixelRatio_data()
+{
+    QTest::addColumn<double>("zoom");
+    addZoomRows("client area", {1.0, 1.5, 2.0});
+}
+
+// On a screen scaled to 150 % or 200 % the window takes the same room on the desktop as at 100 %,
+// and the screen gives it as many more device pixels to draw in.
+void FormTest::clientAreaKeepsItsLogicalSizeAtEveryDevicePixelRatio()
+{
+    QFETCH(double, zoom);
+    SampleForm form;
+    form.setZoom(zoom);
+    QVERIFY(showAndWait(form));
+    // 6000 by 4500 twips.
+    const QSize logical = QSize(400, 300) * zoom;
+    QCOMPARE(form.size(), logical);
+    QCOMPARE(form.windowHandle()->size(), logical);
+    const WindowProbe probe(form);
+    QCOMPARE(probe.devicePixelRatio(), form.windowHandle()->devicePixelRatio());
+    QCOMPARE(probe.size(), logical);
+    QCOMPARE(probe.image().size(), logical * probe.devicePixelRatio());
 }
 
 void FormTest::keysZoomTheWindow_data()

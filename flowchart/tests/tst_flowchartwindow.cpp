@@ -1,6 +1,7 @@
 // The flowchart window in use: the order in which a Step flashes the figures and labels, the
 // timer run that Start begins, clicks that arrive during a Step, closing during a Step, what the
-// window shows at opening and in the middle of a flash, and what a screen reader finds in it.
+// window shows at opening, in the middle of a flash and at the screen's full resolution, and what
+// a screen reader finds in it.
 #include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "delayrecorder.h"
@@ -217,6 +218,8 @@ private slots:
     void litFigureTellsAScreenReaderWhichStepRuns();
     void everyShownElementIsNamed();
     void everyShownElementIsNamedThroughTwoPasses();
+    void figuresAndConnectorsAreDrawnAtTheScreensResolution_data();
+    void figuresAndConnectorsAreDrawnAtTheScreensResolution();
 
 private:
     // Straight to the button and with no event processing after it, unlike forms::clickAt, so
@@ -1008,6 +1011,38 @@ void FlowchartWindowTest::everyShownElementIsNamedThroughTwoPasses()
     QVERIFY(named);
     // Per pass four figures of eight delays, an outcome of eight, and a pause after each Step.
     QCOMPARE(delays.size(), 2 * (4 * 8 + 8 + 4));
+}
+
+void FlowchartWindowTest::figuresAndConnectorsAreDrawnAtTheScreensResolution_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<forms::Edge>("edge");
+
+    // Edges in boxes that lie on whole pixels at 100 % and 200 %, so that each edge is where its
+    // twips put it; most of them fall inside a pixel.
+    const auto rows = [](const char *name, QPointF twips, QPoint inward, QColor outside,
+                         QColor inside) {
+        forms::addZoomRows(name, {1.0, 2.0}, forms::Edge{twips, inward, outside, inside});
+    };
+    rows("top of the start terminal", QPointF(2800, 380), QPoint(0, 1), IdleLight, IdleFace);
+    rows("top of statement group 1", QPointF(800, 2420), QPoint(0, 1), IdleLight, IdleFace);
+    rows("bottom of the end terminal", QPointF(2900, 4468), QPoint(0, -1), IdleDark, IdleFace);
+    // The shaft is 64 twips wide, in the middle of the arrow's 192.
+    rows("left side of the arrow's shaft", QPointF(3184, 1110), QPoint(1, 0), Green, ArrowBlue);
+    rows("right side of the arrow's shaft", QPointF(3248, 1110), QPoint(-1, 0), Green, ArrowBlue);
+    // Five pixels wide at 100 %, so its sides lie 37.5 twips from its middle at every zoom.
+    rows("top side of Line9", QPointF(3000, 3480 - 37.5), QPoint(0, 1), Green, Connector);
+    rows("left side of Line10_2", QPointF(3360 - 37.5, 3600), QPoint(1, 0), Green, Connector);
+}
+
+// On a screen scaled to 200 % the figures and connectors are drawn with twice the pixels each
+// way, not enlarged: every edge is sharp to a device pixel, as it is at 100 % to a pixel.
+void FlowchartWindowTest::figuresAndConnectorsAreDrawnAtTheScreensResolution()
+{
+    QFETCH(double, zoom);
+    QFETCH(forms::Edge, edge);
+    window_->setZoom(zoom);
+    QVERIFY(forms::isSharpAt(*window_, edge));
 }
 
 DEMO_TEST_MAIN(FlowchartWindowTest)
