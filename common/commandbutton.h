@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button: a caption (its text) that shows at once, a face colour, and its clicked signal.
 #pragma once
 

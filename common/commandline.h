@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a demo's command line asks for: --help, --version, --zoom PERCENT, --pace PERCENT (only
 // for a demo with slow motion) and --reset. Parsed with QCommandLineParser; an error is worded
 // here in one line that names what is allowed, since Qt's own handling would not.

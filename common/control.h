@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every control of a window shares: its object name, its place and size in twips, its own
 // shown flag and, where it has one, a font of its own. Every control is a direct child widget of
 // its window, which re-places its controls through this whenever its scale changes.

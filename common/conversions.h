@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between numbers and text, as the forms runtime has them. Pure functions: no widget,
 // no locale (the decimal point is always ".").
 #pragma once

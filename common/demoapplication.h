@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object of every demo: it makes the fonts the windows ask for available under
 // their own names, gives every platform the same widget style, names the program for its
 // settings, and runs a demo's window from the command line. Qt's own texts (the prompt's buttons)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of a demo's window: it opens at the zoom and pace it remembers, or at those the command
 // line names, which are then remembered as a key press would be; at a smaller step where that
 // zoom would not fit the screen, without forgetting the remembered one; and every later change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demosettings.h"
 
 #include "ladder.h"

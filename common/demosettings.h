@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a demo remembers between runs, per user, the Qt way (QSettings under the application's
 // organisation and name; on Linux a small file under the user's configuration folder): its zoom
 // and, for a demo with slow motion, its pace, as whole percentages. A value that is missing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogprompt.h"
 
 #include "form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prompt a person answers: an application-modal input dialog.
 #pragma once
 

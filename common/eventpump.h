@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event pump: runs the handlers of every pending event and repaints, then returns.
 #pragma once
 

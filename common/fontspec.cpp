@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontspec.h"
 
 #include "twipsscale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A font as a window description gives it: family, size in points, bold or not.
 #pragma once
 

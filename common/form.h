@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of the forms runtime: caption, back colour, font and client area in twips, the
 // controls on it, its own lines, its load and click events and its modal prompt. For projectors
 // it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label: a caption that can be hidden and moved. Its left edge is a single-precision number of
 // twips that is never clamped; the window clips a label that sits partly or wholly outside.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short ladder of steps, lowest first, that a setting moves along one step at a time: the zoom
 // of a window on a projector and the pace of an animated demo. Steps are fractions such as 1.25;
 // the command line and the settings file give them as whole percentages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A line shape: a segment between two points of its container, in twips, with a colour and a
 // width in pixels. It is drawn by its container (a window or a picture box), which clips it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list box with at most one selected row. Rows count from 0. An index outside the list is a
 // programming error: it stops a debug build at an assertion, and a release build warns and
 // changes nothing, so no exception ever leaves an event handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "paceddelay.h"
 
 #include "eventpump.h"

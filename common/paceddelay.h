@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The busy-wait delay that paces the animated demos: dell(k) runs 300 x k x k empty iterations,
 // in one variant running the event pump after each of its 300 passes, in the other never.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A vector picture as a picture box shows it: it has a natural size in twips and draws itself
 // with its top-left at the origin, on a painter that works in twips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture box: a borderless box that shows a vector picture unscaled at its top-left, clipped
 // to the box, over its back colour, and the lines it contains over the picture. The box and its
 // picture are drawn once into a pixmap of the screen's full resolution and drawn anew only when

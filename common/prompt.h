@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal text prompt of a window: a prompt text, an entry field, OK and Cancel. The window
 // asks through this interface so that tests can answer in place of a person.
 #pragma once

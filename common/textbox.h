@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text box. A text the program puts in it is shown from its first character, however long it
 // is; typing into it by hand behaves as in any line edit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer: with an interval above 0 it times out every interval ms, 0 stops it. Setting the
 // interval it already has keeps its rhythm. A tick that falls due while the previous tick's
 // handler still runs (inside an event pump) is dropped, not nested. In slow motion every interval

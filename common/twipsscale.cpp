@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "twipsscale.h"
 
 #include <QtMath>

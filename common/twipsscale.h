@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place where twips become logical pixels: 15 twips are one pixel at 100 %, times the
 // window's zoom. Qt's own device scaling (QT_SCALE_FACTOR) comes on top of this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of Brelvo: the flowchart of a two-way branch, built from picture boxes holding the
 // figures and from connector lines, with the outcome labels "True" and "False", the buttons
 // "开始" and "步进" and the timer that steps the chart on its own.

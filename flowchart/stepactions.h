@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a Step does to the chart, as the step sequencer asks for it: the window answers by
 // flashing the figure's picture pair or the outcome label, by waiting and by stopping its timer.
 #pragma once

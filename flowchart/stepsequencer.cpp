@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stepsequencer.h"
 
 #include "stepactions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flowchart demo's logic: which figure each Step flashes, and the two counters that walk the
 // chart. One pass is four Steps from the start terminal to the end terminal; even passes take
 // the True branch, odd ones the False branch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "movingcaptionwindow.h"
 
 #include "commandbutton.h"

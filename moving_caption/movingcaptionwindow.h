@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of Pelido: the caption "移动字幕" moves 100 twips right for each click on "右移"
 // and 100 twips left for each click on the window's own surface, without bound.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "notationwindow.h"
 
 #include "commandbutton.h"

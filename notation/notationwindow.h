@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of Mossan: a number shown as the mantissa "0.123" and the exponent "E4", whose
 // plain value "1230" stays hidden until "表示" is pressed.
 #pragma once

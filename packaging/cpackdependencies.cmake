@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack as it builds each package. dpkg-shlibdeps names the packages of the shared
 # libraries the programs link, as the building system calls them; without it (or without the
 # file utility it needs) the Qt libraries are named by hand.

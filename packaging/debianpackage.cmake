@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package classroom-demos, built from the install rules by `cpack -G DEB` in the
 # build folder.
 set(DEMOS_PACKAGE_MAINTAINER "Classroom demos maintainers <classroom-demos@example.org>"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders each demo window as it opens to a PNG of its client area, for the README:
 // `demo-screenshot OUTDIR` writes Brelvo.png, Quintar.png, Mossan.png and Pelido.png.
 // It needs no display: without QT_QPA_PLATFORM it draws on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What ./run and ./run-tests share: the Debian packages the demos need, installed only when one
 # is missing, and the build itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints how long the paced delay really takes against the time it is meant to take, and how
 // much of that time it keeps a processor busy, at each pace; then the same for the four Steps of
 // a flowchart pass on a real window, with the longest wait between two runs of its event pump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demoapplication.h"
 #include "tracewindow.h"
 

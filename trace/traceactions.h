@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a tick, Start and Pause do to the trace, as the trace sequencer asks for it: highlight a
 // row of the listing, show x or y, show the demo paused or running, tick or stop ticking, ask for
 // x, and wait. Only the window knows which controls and captions answer.

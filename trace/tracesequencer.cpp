@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tracesequencer.h"
 
 #include "conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trace demo's logic: the listing of the traced procedure, which row each tick highlights,
 // where x is read and y computed, and the run state that Pause and Continue switch. The form-level
 // variables lineNo, x, y and runState live here, all zero until the window's Load.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of Quintar: the traced listing on the right, the values of x and y with their
 // captions on the left and the Start and Pause buttons below them. A timer highlights one row
 // of the listing per second once "开始" is pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader finds in a window, as the tests of every window look at it: the role, name
 // and description it reads of a control, and the elements of the window's accessible tree that
 // show on screen.

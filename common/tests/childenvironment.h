@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The environment of a program a test starts: the test's own, less some variables and with
 // others set, so that only the program sees the change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes down each call of a paced delay as it ends: "dell(28)", or "dell(28) cut short after 12
 // passes" when its window closed during it. A test can also act as a call starts or as each pass
 // ends: input it queues then is handled in the event pump that follows that pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every test: the demos' own application object, so tests see the same fonts and
 // style as the programs. Qt's test mode keeps every test away from the real user's settings.
 #pragma once

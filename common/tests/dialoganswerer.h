@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers the modal dialogs that a test makes a window open, as a person would: each answer acts
 // on the next modal dialog that opens. One that does not open in time fails the test; a dialog
 // that opens later, or one more than the test expects, fails it too and is rejected, so that the

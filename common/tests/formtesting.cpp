@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formtesting.h"
 
 #include "control.h"

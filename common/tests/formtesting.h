@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tests of every window do with it as a person would: open it, click it at a place
 // given in twips, and press its zoom keys; finding its controls; whether an edge it draws is
 // sharp at the screen's resolution; and the rows of a test at several zooms.

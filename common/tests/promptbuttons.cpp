@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A demo's start as a person meets it in the machine's language: opens the real prompt of a
 // window, prints the texts of its OK and Cancel buttons a line each, and cancels it. The test of
 // Qt's translations runs it under the locales it tries, each in a process of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sampleform.h"
 
 #include "commandbutton.h"

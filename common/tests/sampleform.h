@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window with one control of each kind, as a demo builds one, for the tests of the forms layer.
 // It counts its load() calls and notes what it saw then.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A prompt that answers from a script instead of a person, and remembers what it was asked.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slowmotionform.h"
 
 #include "timer.h"

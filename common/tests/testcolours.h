@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours the tests look for on screen, and how near a drawn pixel has to come to one.
 #pragma once
 

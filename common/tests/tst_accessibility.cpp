@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms layer to a screen reader: a picture box is an image named by its picture; and the
 // look at a window's accessible tree that the demos' tests share, which names every element that
 // shows without a name.

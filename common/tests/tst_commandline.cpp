@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A demo's command line: the zoom and pace it may name, --reset, --help and --version, and the
 // one line a wrong argument gets, naming what is allowed.
 #include "commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of the forms layer on real widgets: the shown flag, a label's unclamped left edge,
 // button captions and faces, pictures and lines in twips, clipped and drawn at the screen's
 // resolution, and text boxes.

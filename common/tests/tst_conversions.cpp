@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversions between numbers and text.
 #include "conversions.h"
 #include "demotest.h"

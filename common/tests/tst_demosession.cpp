@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a demo remembers between runs and how it opens: the zoom and pace kept per user, files
 // that are missing or garbled, the command line's values and --reset, and a window too large for
 // the screen at the remembered zoom.

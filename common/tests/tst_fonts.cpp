@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts as the windows ask for them: point sizes at 96 dots per inch at every zoom, and the two
 // named families standing in for the fonts of the machines the windows were laid out on.
 #include "demotest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of the forms layer: load() once before the first show, clicks on its own surface
 // only, twips as pixels, a client area of the same logical size at every device pixel ratio, and
 // the live zoom by keys and by the wheel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ladders a setting moves along one step at a time: the zoom on a projector and the pace of
 // slow motion, their ends, and the percentages they are written in.
 #include "demotest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list box: one selected row at a time, drawn at once, scrolled into view, rows as tall as
 // the font, and an index outside the list.
 #include "demotest.h"

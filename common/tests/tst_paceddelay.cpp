@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paced delay: how much work it does, where it pumps events, when it stops early, and what it
 // tells an observer.
 #include "commandbutton.h"

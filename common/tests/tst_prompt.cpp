@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal prompt as a person meets it: the real dialog shows the prompt text and title, gives
 // back what was typed or nothing on Cancel, keeps the window from input while it is open, and
 // grows with its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the language of the machine: the buttons of the real prompt under the
 // locales of a table, the demos' own texts unchanged in every one of them, and a program's start
 // under the locale its environment names.

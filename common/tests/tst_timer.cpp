@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timer: it ticks at its interval and 0 stops it, the same interval set again keeps its
 // rhythm, and a tick that falls due inside its own handler is dropped.
 #include "demotest.h"

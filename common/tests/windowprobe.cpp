@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windowprobe.h"
 
 #include "form.h"

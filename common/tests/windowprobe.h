@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks at a window the way a person would: a grab of it at the full resolution of the screen,
 // read at points and in areas given in twips or in the window's logical pixels, so that every
 // check means the same at any device pixel ratio (QT_SCALE_FACTOR, or the desktop's scaling).

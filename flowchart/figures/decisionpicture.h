@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decision: a diamond labelled "逻辑表达式". Its natural size is wider than the box that
 // shows it, so the diamond is drawn inside the part the box shows, with its side tips where the
 // branch connectors start and its top tip under the arrow from the start terminal.

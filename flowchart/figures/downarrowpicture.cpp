@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "downarrowpicture.h"
 
 #include <QPainter>

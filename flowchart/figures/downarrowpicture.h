@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solid blue arrow from the start terminal down to the decision: a shaft and a triangular
 // head, with no raised look and no lit twin. Its tip is at the bottom edge of the box that
 // shows it, which is shorter than the picture.

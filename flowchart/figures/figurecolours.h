@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of a raised figure: the light copy up-left, the dark copy down-right, the face.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A flowchart figure with a raised look: its outline filled as a light copy shifted up-left,
 // a dark copy shifted down-right, then the face, with its label centred over the face in black.
 // Everything is in twips, origin at the picture's top-left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start or end terminal: a rounded rectangle with its caption, "开始" or "结束". The face is
 // centred on a given x, so that the connector above or below it meets its middle.
 #pragma once

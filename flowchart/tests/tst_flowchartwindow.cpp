@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flowchart window in use: the order in which a Step flashes the figures and labels, the
 // timer run that Start begins, clicks that arrive during a Step, closing during a Step, what the
 // window shows at opening, in the middle of a flash and at the screen's full resolution, and what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step sequencer on its own: what each Step of a pass asks of the chart, when the timer is
 // stopped, what a Step arriving during a Step does, and the top of the pass count's range.
 #include "demotest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pelido on real widgets: "右移" moves the caption right, a click on the window's own surface
 // moves it left, without bound, and the window clips what has left it; at any zoom. And what a
 // screen reader finds in the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mossan on real widgets: the window as described, the hidden value that "表示" reveals, the
 // tool tips that name the mantissa and the exponent, at 100 % and zoomed, and what a screen reader
 // finds in the window.

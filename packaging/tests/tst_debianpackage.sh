@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the build folder with `cpack -G DEB`, as the README says, and
 # reads it back: its control fields, the packages it depends on, the files it installs and its
 # copyright file.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the demos into a temporary prefix as a user would, checks each menu entry and its
 # icon, and starts each installed program the way its entry and its "200 %" action do: it has to
 # stay up, with its window open where there is a window system to ask, until it is told to end;

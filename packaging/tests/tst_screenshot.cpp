@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screenshot tool as the README runs it: one PNG per demo, of the window's client size,
 // showing the window's back colour with its controls drawn on it.
 #include "demotest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark as the README runs it: on a machine without a desktop it draws on Qt's offscreen
 // platform by itself and says so first; a platform it is given is the one it names. Only its
 // first line is read, then it is stopped: its timings are no business of a test.

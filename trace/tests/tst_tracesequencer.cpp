@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trace demo's logic without a window: the listing, the steps of each tick in order, how a
 // reply becomes x and y, Cancel, the -987 stop, Pause and Continue, and a trace run again.
 #include "demotest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quintar on real widgets: the window as described, a trace driven tick by tick with the replies
 // a person might type, Start, Pause and Continue, clicks during the last tick's delays, the
 // modal prompt, what the window looks like, and what a screen reader finds in it.
