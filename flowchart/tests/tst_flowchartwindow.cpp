@@ -230,6 +230,14 @@ private:
     // A Step clicked while a recorder watches, with another Step arriving during it; the trace
     // of the clicked Step.
     QStringList stepWithAnotherDuringIt(const std::function<void()> &another);
+    // A Step clicked, the window grabbed in the event pump right after the named control is
+    // first shown and again once the Step is over.
+    struct FlashGrabs
+    {
+        std::optional<forms::WindowProbe> midFlash;
+        std::optional<forms::WindowProbe> afterFlash;
+    };
+    FlashGrabs stepAndGrabWhenShown(const QString &shown);
 
     std::unique_ptr<FlowchartWindow> window_;
     forms::CommandButton *Command1 = nullptr;
@@ -485,6 +493,19 @@ QStringList FlowchartWindowTest::stepWithAnotherDuringIt(const std::function<voi
 }
 
 // A Step clicked during each of the Steps of two passes: the same Steps as without it.
+FlowchartWindowTest::FlashGrabs FlowchartWindowTest::stepAndGrabWhenShown(const QString &shown)
+{
+    FlashGrabs grabs;
+    ChartRecorder recorder(*window_, figures_);
+    recorder.onShown = [&](const QString &name) {
+        if (name == shown && !grabs.midFlash)
+            QTimer::singleShot(0, window_.get(), [&] { grabs.midFlash.emplace(*window_); });
+    };
+    click(Command2);
+    grabs.afterFlash.emplace(*window_);
+    return grabs;
+}
+
 void FlowchartWindowTest::stepClickedDuringStepIsIgnored_data()
 {
     stepsOfTwoPasses_data();
@@ -658,18 +679,11 @@ void FlowchartWindowTest::flashShowsTheLitPicture()
 
     window_->setZoom(zoom);
     runSteps(stepsBefore);
-    std::optional<forms::WindowProbe> midFlash;
-    ChartRecorder recorder(*window_, figures_);
-    recorder.onShown = [&](const QString &name) {
-        if (name == lit && !midFlash)
-            QTimer::singleShot(0, window_.get(), [&] { midFlash.emplace(*window_); });
-    };
-    click(Command2);
-    const forms::WindowProbe afterFlash(*window_);
+    const FlashGrabs grabs = stepAndGrabWhenShown(lit);
 
-    QVERIFY(midFlash);
-    QCOMPARE(midFlash->countColour(area, LitFace), midFlash->area(area));
-    QCOMPARE(afterFlash.countColour(area, IdleFace), afterFlash.area(area));
+    QVERIFY(grabs.midFlash);
+    QCOMPARE(grabs.midFlash->countColour(area, LitFace), grabs.midFlash->area(area));
+    QCOMPARE(grabs.afterFlash->countColour(area, IdleFace), grabs.afterFlash->area(area));
 }
 
 void FlowchartWindowTest::flashShowsTheOutcome_data()
@@ -693,18 +707,11 @@ void FlowchartWindowTest::flashShowsTheOutcome()
 
     window_->setZoom(zoom);
     runSteps(stepsBefore);
-    std::optional<forms::WindowProbe> midFlash;
-    ChartRecorder recorder(*window_, figures_);
-    recorder.onShown = [&](const QString &name) {
-        if (name == label && !midFlash)
-            QTimer::singleShot(0, window_.get(), [&] { midFlash.emplace(*window_); });
-    };
-    click(Command2);
-    const forms::WindowProbe afterFlash(*window_);
+    const FlashGrabs grabs = stepAndGrabWhenShown(label);
 
-    QVERIFY(midFlash);
-    QVERIFY(midFlash->countColour(area, Text, TextTolerance) > 0);
-    QCOMPARE(afterFlash.countColour(area, Text, TextTolerance), 0);
+    QVERIFY(grabs.midFlash);
+    QVERIFY(grabs.midFlash->countColour(area, Text, TextTolerance) > 0);
+    QCOMPARE(grabs.afterFlash->countColour(area, Text, TextTolerance), 0);
 }
 
 void FlowchartWindowTest::ctrlPlusThreeTimesDoublesTheWindowSharply_data()
