@@ -25,8 +25,8 @@ void DemoSession::open(const CommandLine &line)
     if (line.pace() && window_.hasSlowMotion())
         settings_.setPace(*line.pace());
 
-    if (window_.hasSlowMotion())
-        window_.setPace(settings_.pace().value_or(1.0));
+    // A window without slow motion keeps its full pace.
+    window_.setPace(settings_.pace().value_or(1.0));
     const double wanted = settings_.zoom().value_or(1.0);
     window_.setZoom(largestZoomThatFits(window_.clientTwips(), wanted,
                                         window_.screen()->availableGeometry().size()));

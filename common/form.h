@@ -12,10 +12,9 @@
 #include "twipsscale.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
-
-#include <QPointer>
 
 #include <memory>
 #include <vector>

@@ -25,6 +25,14 @@ bool activateAndWait(Form &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+bool focusOn(Form &window, QWidget &control)
+{
+    if (!activateAndWait(window))
+        return false;
+    control.setFocus();
+    return QTest::qWaitFor([&control] { return control.hasFocus(); });
+}
+
 void clickAt(Form &window, QPointF twips)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,

@@ -40,6 +40,10 @@ class ListBox;
 // to the active window, and without a window manager nobody else activates it.
 [[nodiscard]] bool activateAndWait(Form &window);
 
+// Gives the control of the window the keyboard focus, the window made the active one first, and
+// waits for it; false if the focus never gets there.
+[[nodiscard]] bool focusOn(Form &window, QWidget &control);
+
 // A left click as the window system delivers it: to whatever lies at that point of the window,
 // and not at all while a modal window blocks it.
 void clickAt(Form &window, QPointF twips);

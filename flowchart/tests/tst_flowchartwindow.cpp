@@ -878,11 +878,9 @@ void FlowchartWindowTest::presenterKeysPressTheButtons()
     QFETCH(int, intervalAfter);
     QFETCH(QStringList, flashed);
 
-    QVERIFY(forms::activateAndWait(*window_));
     QWidget *focused = nullptr;
     FIND_CONTROL(focused, *window_, focus);
-    focused->setFocus();
-    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(forms::focusOn(*window_, *focused));
     QSignalSpy starts(Command1, &forms::CommandButton::clicked);
     QSignalSpy steps(Command2, &forms::CommandButton::clicked);
     ChartRecorder recorder(*window_, figures_);

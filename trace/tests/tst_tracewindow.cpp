@@ -786,11 +786,15 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
 void TraceWindowTest::text2ShowsTheBeginningOfALongNumber_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("focused");
-    QTest::newRow("1.414214") << "1.414214" << false;
-    QTest::newRow("31.41656") << "31.41656" << false;
-    QTest::newRow("1.414214 with the focus") << "1.414214" << true;
-    QTest::newRow("31.41656 with the focus") << "31.41656" << true;
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("1.414214, the focus on 开始") << "1.414214"
+                                                 << "Command1";
+    QTest::newRow("31.41656, the focus on 开始") << "31.41656"
+                                                 << "Command1";
+    QTest::newRow("1.414214 with the focus") << "1.414214"
+                                             << "Text2";
+    QTest::newRow("31.41656 with the focus") << "31.41656"
+                                             << "Text2";
 }
 
 // A number set by the program is drawn from its first digit: the left of the box looks just as
@@ -798,15 +802,13 @@ void TraceWindowTest::text2ShowsTheBeginningOfALongNumber_data()
 void TraceWindowTest::text2ShowsTheBeginningOfALongNumber()
 {
     QFETCH(QString, number);
-    QFETCH(bool, focused);
+    QFETCH(QString, focus);
     Trace &trace = *trace_;
     QVERIFY(showAndWait(trace.window));
     forms::TextBox *text2 = trace.Text2;
-    if (focused) {
-        QVERIFY(forms::activateAndWait(trace.window));
-        text2->setFocus();
-        QTRY_VERIFY(text2->hasFocus());
-    }
+    QWidget *focused = nullptr;
+    FIND_CONTROL(focused, trace.window, focus);
+    QVERIFY(forms::focusOn(trace.window, *focused));
     const QFontMetrics metrics(text2->font());
     QVERIFY2(metrics.horizontalAdvance(number) > text2->contentsRect().width(),
              "the number must be wider than the box");
@@ -896,11 +898,9 @@ void TraceWindowTest::presenterKeysPressTheButtons()
     QFETCH(QString, pauseCaptionAfter);
     Trace &trace = *trace_;
     QVERIFY(showAndWait(trace.window));
-    QVERIFY(forms::activateAndWait(trace.window));
     QWidget *focused = nullptr;
     FIND_CONTROL(focused, trace.window, focus);
-    focused->setFocus();
-    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(forms::focusOn(trace.window, *focused));
     QSignalSpy starts(trace.Command1, &forms::CommandButton::clicked);
     QSignalSpy pauses(trace.Command3, &forms::CommandButton::clicked);
 
