@@ -13,11 +13,22 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <timeapi.h>
+#endif
+
 namespace forms {
 
 DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     : QApplication(argc, argv)
 {
+#ifdef Q_OS_WIN
+    // Windows wakes sleeping threads and timers every 15.6 ms unless a program asks for finer
+    // waits; the paced delay's short sleeps and Qt's precise timers need the millisecond.
+    timeBeginPeriod(1);
+#endif
     setOrganizationName(QStringLiteral("classroom-demos"));
     if (!name.isEmpty())
         setApplicationName(name);
@@ -25,6 +36,13 @@ DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     substituteFonts();
     useQtTranslation(QLocale::system());
+}
+
+DemoApplication::~DemoApplication()
+{
+#ifdef Q_OS_WIN
+    timeEndPeriod(1);
+#endif
 }
 
 int DemoApplication::run(Form &window)

@@ -2,7 +2,8 @@
 // The application object of every demo: it makes the fonts the windows ask for available under
 // their own names, gives every platform the same widget style, names the program for its
 // settings, and runs a demo's window from the command line. Qt's own texts (the prompt's buttons)
-// speak the language of the machine.
+// speak the language of the machine. On Windows it asks for waits as fine as a millisecond for the
+// program's life, which the paced delay needs.
 #pragma once
 
 #include <QApplication>
@@ -21,6 +22,7 @@ class DemoApplication : public QApplication
 public:
     // The name is the program's ("Brelvo"): its settings are kept under it.
     DemoApplication(int &argc, char **argv, const QString &name = QString());
+    ~DemoApplication() override;
 
     // "宋体" falls back to a Song-style CJK font, "Times New Roman" to a metric-compatible serif.
     static void substituteFonts();
