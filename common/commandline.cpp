@@ -39,11 +39,12 @@ CommandLine::Action fail(QString &output, const QString &why)
 
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
+CommandLine CommandLine::parse(const QStringList &arguments, bool withPace,
+                               const QString &description)
 {
     CommandLine line;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A classroom demo."));
+    parser.setApplicationDescription(description);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption zoom(
@@ -54,18 +55,22 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
         QStringLiteral("pace"),
         QStringLiteral("Run at this pace: %1 percent.").arg(alternatives(PaceSteps.percents())),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Open in full screen, the demo as large as the screen allows."));
     const QCommandLineOption reset(QStringLiteral("reset"),
                                    QStringLiteral("Forget the remembered zoom and pace first."));
     parser.addOption(zoom);
     if (withPace)
         parser.addOption(pace);
+    parser.addOption(fullScreen);
     parser.addOption(reset);
 
     QStringList known = {QStringLiteral("--help"), QStringLiteral("--version"),
                          QStringLiteral("--zoom PERCENT")};
     if (withPace)
         known << QStringLiteral("--pace PERCENT");
-    known << QStringLiteral("--reset");
+    known << QStringLiteral("--fullscreen") << QStringLiteral("--reset");
     const QString options =
         QStringLiteral("the options are ") + listed(known, QStringLiteral(" and "));
 
@@ -121,6 +126,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
     if (withPace && parser.isSet(pace) && !step(pace, PaceSteps, line.pace_))
         return line;
     line.reset_ = parser.isSet(reset);
+    line.fullScreen_ = parser.isSet(fullScreen);
     return line;
 }
 
