@@ -124,8 +124,6 @@ void Form::enterFullScreen()
 {
     if (!isWindow() || isFullScreen())
         return;
-    if (isVisible())
-        normalPlace_ = pos();
     // A fixed size would keep the window from filling the screen.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -134,8 +132,12 @@ void Form::enterFullScreen()
 
 void Form::leaveFullScreen()
 {
-    if (isFullScreen())
-        showNormal();
+    if (!isFullScreen())
+        return;
+    // The fixed size first, so that the window manager frames the window as one that does not
+    // resize again.
+    setFixedSize(TwipsScale(zoom_).toPixels(QSizeF(clientTwips_)));
+    showNormal();
 }
 
 void Form::toggleFullScreen()
@@ -298,8 +300,6 @@ void Form::changeEvent(QEvent *event)
             scale_ = TwipsScale(zoom_);
             clientOrigin_ = QPoint();
             applyScale();
-            if (normalPlace_)
-                move(*normalPlace_);
         }
     }
     QWidget::changeEvent(event);

@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -134,7 +133,6 @@ private:
     double zoom_ = 1.0;
     TwipsScale scale_;
     QPoint clientOrigin_;
-    std::optional<QPoint> normalPlace_;
     bool wasFullScreen_ = false;
     QShortcut *leaveFullScreenKey_ = nullptr;
     std::vector<Line> lines_;

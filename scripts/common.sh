@@ -7,8 +7,12 @@
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 # Qt's translations of its own texts, so that the prompt's buttons speak the machine's language.
 BUILD_PACKAGES+=(qt6-translations-l10n)
+# Qt's SVG support, which draws each window's icon from its menu entry's picture.
+BUILD_PACKAGES+=(qt6-svg-dev)
 # What the tests need beyond that: an X server of their own, and the checker of menu entries.
 TEST_PACKAGES=(xvfb desktop-file-utils)
+# A real window manager for the windows' frames, and xwininfo and xprop to read them.
+TEST_PACKAGES+=(openbox x11-utils)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
