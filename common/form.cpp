@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "backcolor.h"
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
@@ -86,10 +87,7 @@ void Form::setCaption(const QString &caption)
 
 void Form::setBackColor(QColor colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    forms::setBackColor(*this, colour);
 }
 
 void Form::setZoom(double zoom)

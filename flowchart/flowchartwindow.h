@@ -43,7 +43,7 @@ private:
 
     void flashFigure(Figure figure) override;
     void flashOutcome(Outcome outcome) override;
-    void stopTimer() override;
+    void setTicking(bool ticking) override;
 
     void addConnectors();
     void stackControls();

@@ -9,10 +9,9 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 BUILD_PACKAGES+=(qt6-translations-l10n)
 # Qt's SVG support, which draws each window's icon from its menu entry's picture.
 BUILD_PACKAGES+=(qt6-svg-dev)
-# What the tests need beyond that: an X server of their own, and the checker of menu entries.
-TEST_PACKAGES=(xvfb desktop-file-utils)
-# A real window manager for the windows' frames, and xwininfo and xprop to read them.
-TEST_PACKAGES+=(openbox x11-utils)
+# What the tests need beyond that: an X server of their own, the tools that find a program's
+# window on it and read its frame, a real window manager, and the checker of menu entries.
+TEST_PACKAGES=(xvfb x11-utils openbox desktop-file-utils)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
@@ -54,9 +53,10 @@ build_demos() {
     if [ "${1:-}" = --target ]; then
         targets=(--target "$2")
     fi
-    local options=()
+    # Said every time, so that a build configured under CI does not keep failing on warnings.
+    local options=(-DDEMOS_WARNINGS_AS_ERRORS=OFF)
     if [ "${CI:-}" = true ]; then
-        options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
+        options=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
     fi
     cmake --preset "$preset" "${options[@]}" >/dev/null
     cmake --build --preset "$preset" --parallel "$(parallel_jobs)" "${targets[@]}"

@@ -40,12 +40,12 @@ forms::FontSpec windowFont()
 
 TraceWindow::TraceWindow(QWidget *parent)
     : Form(ProgramName, layout::Form1, windowFont(), parent)
-    , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
-                              QStringLiteral("X=")))
+    , Label1(
+          new forms::Label(*this, QStringLiteral("Label1"), layout::Label1, QStringLiteral("X=")))
     , Text1(new forms::TextBox(*this, QStringLiteral("Text1"), layout::Text1,
                                QStringLiteral("Text1")))
-    , Label2(new forms::Label(*this, QStringLiteral("Label2"), layout::Label2,
-                              QStringLiteral("Y=")))
+    , Label2(
+          new forms::Label(*this, QStringLiteral("Label2"), layout::Label2, QStringLiteral("Y=")))
     , Text2(new forms::TextBox(*this, QStringLiteral("Text2"), layout::Text2,
                                QStringLiteral("Text2")))
     , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
@@ -132,7 +132,8 @@ void TraceWindow::setTicking(bool ticking)
     Timer2->setInterval(ticking ? TickInterval : 0);
 }
 
-forms::PromptReply TraceWindow::askForX(const QString &promptText)
+std::optional<QString> TraceWindow::askForX(const QString &promptText)
 {
-    return inputBox(promptText, ProgramName);
+    const forms::PromptReply reply = inputBox(promptText, ProgramName);
+    return reply.accepted ? std::optional<QString>(reply.text) : std::nullopt;
 }
