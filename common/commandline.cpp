@@ -37,6 +37,43 @@ CommandLine::Action fail(QString &output, const QString &why)
     return CommandLine::Action::Fail;
 }
 
+// The options Qt's own application objects take and remove before a program sees its arguments
+// ("-platform offscreen", "-reverse"), with one dash or two: the command line is read before
+// there is such an object, so they are left to it here.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("title"),           QStringLiteral("name"),
+        QStringLiteral("visual"),          QStringLiteral("style"),
+        QStringLiteral("stylesheet")};
+    static const QStringList flags = {QStringLiteral("reverse"),     QStringLiteral("nograb"),
+                                      QStringLiteral("dograb"),      QStringLiteral("sync"),
+                                      QStringLiteral("widgetcount"), QStringLiteral("testability")};
+    QStringList kept;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString &argument = arguments.at(at);
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        if (at == 0 || !name.startsWith(QLatin1Char('-')) || name.size() < 2) {
+            kept << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (withValue.contains(name) && at + 1 < arguments.size())
+            ++at;
+        else if (!flags.contains(name) && !name.startsWith(QLatin1String("style=")) &&
+                 !name.startsWith(QLatin1String("qmljsdebugger=")))
+            kept << argument;
+    }
+    return kept;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments, bool withPace,
@@ -74,7 +111,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace,
     const QString options =
         QStringLiteral("the options are ") + listed(known, QStringLiteral(" and "));
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString dashes =

@@ -61,6 +61,10 @@ void CommandLineTest::goodArguments_data()
     QTest::newRow("--pace 25 --zoom 300 --reset")
         << QStringList{"--pace", "25", "--zoom", "300", "--reset"} << true << 3.0 << 0.25 << true;
     QTest::newRow("--reset alone") << QStringList{"--reset"} << false << 0.0 << 0.0 << true;
+    QTest::newRow("Qt's own -platform offscreen is Qt's")
+        << QStringList{"-platform", "offscreen", "--zoom", "200"} << true << 2.0 << 0.0 << false;
+    QTest::newRow("Qt's own --reverse and -style=fusion are Qt's")
+        << QStringList{"--reverse", "-style=fusion", "--reset"} << false << 0.0 << 0.0 << true;
     QTest::newRow("the last --zoom counts")
         << QStringList{"--zoom", "150", "--zoom", "250"} << false << 2.5 << 0.0 << false;
 }
