@@ -14,6 +14,7 @@
 #include "dialoganswerer.h"
 #include "flowchartwindow.h"
 #include "formtesting.h"
+#include "label.h"
 #include "ladder.h"
 #include "movingcaptionwindow.h"
 #include "notationwindow.h"
@@ -157,6 +158,7 @@ private slots:
     void fullScreenKeysAndMarginsInTheWindowsOwnColour_data();
     void fullScreenKeysAndMarginsInTheWindowsOwnColour();
     void zoomKeysChangeNothingInFullScreen();
+    void clicksLandWhereTheFullScreenDrawsTheControls();
     void promptOpensOverTheFullScreenWindowAtItsScale();
 
 private:
@@ -510,6 +512,36 @@ void WindowManagerTest::zoomKeysChangeNothingInFullScreen()
     QVERIFY(pressKey(*window, Qt::Key_F11));
     QTRY_COMPARE(XWindowTree::client(id).size(), normal);
     QVERIFY(!QFile::exists(settingsFile()));
+}
+
+// Pelido in full screen: a click on 右移 where the scaled, centred window shows it moves the
+// caption right, one on the window's surface moves it left, and one on the margin is no click on
+// the window.
+void WindowManagerTest::clicksLandWhereTheFullScreenDrawsTheControls()
+{
+    const std::unique_ptr<Form> window = open(&make<MovingCaptionWindow>);
+    QVERIFY(window);
+    Label *Label1 = nullptr;
+    FIND_CONTROL(Label1, *window, "Label1");
+    QVERIFY(pressKey(*window, Qt::Key_F11));
+    const QSize screen = XWindowTree::screenSize();
+    QTRY_COMPARE(window->size(), screen);
+    const QSize twips = window->clientTwips();
+    const auto clickAtTwips = [&](QPointF at) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          onFullScreen(twips, screen, at));
+    };
+
+    // 右移 at 1335, 855 twips, 855 x 375.
+    clickAtTwips(QPointF(1762, 1042));
+    QCOMPARE(Label1->left(), 715.0f);
+    clickAtTwips(QPointF(300, 1300));
+    QCOMPARE(Label1->left(), 615.0f);
+    const QPoint clientTopLeft = onFullScreen(twips, screen, QPointF(0, 0));
+    QVERIFY(clientTopLeft.y() > 0);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(screen.width() / 2, clientTopLeft.y() / 2));
+    QCOMPARE(Label1->left(), 615.0f);
 }
 
 // Quintar in full screen asks for x over its window, in letters grown by the same scale.
