@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "announcer.h"
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
 #include "timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QWheelEvent>
+
+#include <mutex>
 
 namespace forms {
 
@@ -23,6 +29,15 @@ QString slowMotionSuffix(double pace)
     return QStringLiteral(" — 慢放 %1%").arg(qRound(pace * 100));
 }
 
+// Qt takes a widget of a kind it does not know for a mere container, which a screen reader calls
+// a filler and whose title it does not read; a form is a window.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(Form::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<Form *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWidget *parent)
@@ -32,6 +47,9 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     , font_(font)
     , prompt_(std::make_unique<DialogPrompt>())
 {
+    // Before the title is set, which a listening screen reader hears of.
+    static std::once_flag windowFactoryInstalled;
+    std::call_once(windowFactoryInstalled, [] { QAccessible::installFactory(accessibleWindow); });
     updateTitle();
     applyScale();
 
@@ -156,6 +174,25 @@ void Form::presenterBack()
         emit clicked();
 }
 
+// With a screen reader listening, the keypad's Page Up and Page Down are its own review keys: they
+// pass the presenter keys by and reach it as key presses. The main keys stay the remote's.
+bool Form::isScreenReaderKey(const QKeyEvent &key) const
+{
+    return presenterKeys_ && (key.modifiers() & Qt::KeypadModifier) &&
+           (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) &&
+           QAccessible::isActive();
+}
+
+void Form::announce(const QString &text)
+{
+    if (!announcer_) {
+        if (!QAccessible::isActive())
+            return;
+        announcer_ = new Announcer(this);
+    }
+    announcer_->announce(text);
+}
+
 void Form::addLine(const Line &line)
 {
     lines_.push_back(line);
@@ -179,6 +216,17 @@ void Form::setVisible(bool visible)
         load();
     }
     QWidget::setVisible(visible);
+}
+
+bool Form::event(QEvent *event)
+{
+    // Taken as the window's own key, so that no shortcut acts on it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isScreenReaderKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Form::paintEvent(QPaintEvent *)
