@@ -9,6 +9,9 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 BUILD_PACKAGES+=(qt6-translations-l10n)
 # What the tests need beyond that: an X server of their own, and the checker of menu entries.
 TEST_PACKAGES=(xvfb desktop-file-utils)
+# Qt's platform headers, through which the tests switch Qt's accessibility on as a screen reader
+# does.
+TEST_PACKAGES+=(qt6-base-private-dev)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
