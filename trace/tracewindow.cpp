@@ -102,12 +102,13 @@ void TraceWindow::tick()
     sequencer_.tick(*this);
 }
 
-// A screen reader says each row as it lights, and while the listing has the keyboard focus it
-// reads the row as its current one by itself.
+// A screen reader says each row as it lights; while the listing has the keyboard focus, it tells
+// the reader of a new current row itself.
 void TraceWindow::highlightRow(int row)
 {
+    const bool listingTellsIt = List1->hasFocus() && List1->currentRow() != row;
     List1->setRowSelected(row, true);
-    if (!List1->hasFocus())
+    if (!listingTellsIt)
         announce(List1->item(row)->text().trimmed());
 }
 
