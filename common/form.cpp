@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "announcer.h"
+#include "backcolor.h"
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
@@ -75,10 +76,7 @@ void Form::setCaption(const QString &caption)
 
 void Form::setBackColor(QColor colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    forms::setBackColor(*this, colour);
 }
 
 void Form::setZoom(double zoom)

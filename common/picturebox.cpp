@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -38,6 +37,8 @@ PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
     static std::once_flag imageFactoryInstalled;
     std::call_once(imageFactoryInstalled, [] { QAccessible::installFactory(accessibleImage); });
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on a picture is a click on a control, not on the window under it.
+    setAttribute(Qt::WA_NoMousePropagation);
     if (picture_)
         setAccessibleName(picture_->accessibleName());
 }
@@ -84,16 +85,6 @@ const QPixmap &PictureBox::face()
         picture_->paint(painter);
     }
     return face_;
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
 }
 
 } // namespace forms

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor Back(192, 255, 192);
+const QColor BackColour(192, 255, 192);
 const QColor ConnectorColour(128, 128, 255);
 
 // Form1 and its controls: client area, then left, top, width and height, all in twips.
@@ -80,12 +80,15 @@ constexpr double StatementGroup2X = 5760;
 constexpr double EndTerminalX = 3360;
 } // namespace layout
 
+// Timer1 steps the chart every 800 ms after Start.
+constexpr int StepInterval = 800;
+
 const forms::FontSpec OutcomeFont(QStringLiteral("宋体"), 14.25, true);
 const forms::FontSpec ButtonFont(QStringLiteral("宋体"), 14.25);
 
 forms::PictureBox *pictureBox(forms::Form &form, const char *name, const QRectF &twips,
                               std::shared_ptr<const forms::Picture> picture,
-                              std::optional<QColor> back = Back)
+                              std::optional<QColor> back = BackColour)
 {
     return new forms::PictureBox(form, QLatin1String(name), twips, std::move(picture), back);
 }
@@ -94,7 +97,7 @@ forms::Label *outcomeLabel(forms::Form &form, const char *name, const QRectF &tw
                            const QString &caption)
 {
     auto *label = new forms::Label(form, QLatin1String(name), twips, caption, OutcomeFont);
-    label->setBackColor(Back);
+    label->setBackColor(BackColour);
     return label;
 }
 
@@ -160,7 +163,7 @@ FlowchartWindow::FlowchartWindow(QWidget *parent)
     , Timer1(new forms::Timer(QStringLiteral("Timer1"), this))
     , delay_(forms::PacedDelay::Pump::WhileWaiting, this)
 {
-    setBackColor(Back);
+    setBackColor(BackColour);
     addConnectors();
     stackControls();
     allowSlowMotion();
@@ -198,7 +201,7 @@ void FlowchartWindow::step()
 
 void FlowchartWindow::start()
 {
-    Timer1->setInterval(800);
+    sequencer_.start(*this);
 }
 
 void FlowchartWindow::flash(forms::Control &c)
@@ -254,9 +257,9 @@ void FlowchartWindow::flashAndAnnounce(forms::PictureBox &idle, forms::PictureBo
     flash2(idle, lit);
 }
 
-void FlowchartWindow::stopTimer()
+void FlowchartWindow::setTicking(bool ticking)
 {
-    Timer1->setInterval(0);
+    Timer1->setInterval(ticking ? StepInterval : 0);
 }
 
 void FlowchartWindow::addConnectors()

@@ -44,7 +44,7 @@ private:
     void flashFigure(Figure figure) override;
     void flashOutcome(Outcome outcome) override;
     void flashAndAnnounce(forms::PictureBox &idle, forms::PictureBox &lit);
-    void stopTimer() override;
+    void setTicking(bool ticking) override;
 
     void addConnectors();
     void stackControls();

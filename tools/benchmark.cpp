@@ -179,9 +179,12 @@ int main(int argc, char **argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         out << "No display: drawing on Qt's offscreen platform\n";
+        out.flush();
     }
     forms::DemoApplication app(argc, argv);
     out << "Platform: " << QGuiApplication::platformName() << "\n\n";
+    // Said at once: the tables take a while.
+    out.flush();
     benchmarkDelay(out);
     benchmarkFlowchartSteps(out);
     return 0;

@@ -142,7 +142,8 @@ void TraceWindow::setTicking(bool ticking)
     Timer2->setInterval(ticking ? TickInterval : 0);
 }
 
-forms::PromptReply TraceWindow::askForX(const QString &promptText)
+std::optional<QString> TraceWindow::askForX(const QString &promptText)
 {
-    return inputBox(promptText, ProgramName);
+    const forms::PromptReply reply = inputBox(promptText, ProgramName);
+    return reply.accepted ? std::optional<QString>(reply.text) : std::nullopt;
 }

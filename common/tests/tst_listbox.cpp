@@ -22,13 +22,6 @@ void addRows(ListBox &list, int rows)
         list.addItem(QString::number(row));
 }
 
-// How many pixels of the row are in the highlight colour on the probe.
-int highlightIn(const WindowProbe &probe, const ListBox &list, int row)
-{
-    return probe.countColourInPixels(rowInWindow(list, row),
-                                     list.palette().color(QPalette::Highlight), ShadeTolerance);
-}
-
 } // namespace
 
 class ListBoxTest : public QObject
@@ -76,12 +69,12 @@ void ListBoxTest::selectionIsOnScreenWhenTheCallReturns()
 
     form.list->setRowSelected(1, true);
     const WindowProbe selected = WindowProbe::onScreen(form);
-    QVERIFY2(highlightIn(selected, *form.list, 1) >
+    QVERIFY2(highlightedPixelsOfRow(selected, *form.list, 1) >
                  selected.areaInPixels(rowInWindow(*form.list, 1)) / 2,
-             qPrintable(QString::number(highlightIn(selected, *form.list, 1))));
+             qPrintable(QString::number(highlightedPixelsOfRow(selected, *form.list, 1))));
 
     form.list->setRowSelected(1, false);
-    QCOMPARE(highlightIn(WindowProbe::onScreen(form), *form.list, 1), 0);
+    QCOMPARE(highlightedPixelsOfRow(WindowProbe::onScreen(form), *form.list, 1), 0);
 }
 
 void ListBoxTest::rowOutsideTheListIsReportedAndChangesNothing_data()

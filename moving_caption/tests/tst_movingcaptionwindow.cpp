@@ -217,10 +217,7 @@ void MovingCaptionWindowTest::aStepIsTenPixelsAt150Percent()
 
 void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge_data()
 {
-    QTest::addColumn<int>("zoomInPresses");
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("100 %") << 0 << 1.0;
-    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0;
+    forms::addZoomKeyRows();
 }
 
 void MovingCaptionWindowTest::captionIsCutOffAtTheLeftEdge()
