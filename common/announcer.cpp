@@ -1,33 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "accessiblerole.h"
 
-#include <mutex>
 #include <utility>
 
 namespace forms {
 
-namespace {
-
-QAccessibleInterface *accessibleNotification(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(Announcer::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
-}
-
-} // namespace
-
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    // Before anything a listening screen reader hears of: Qt keeps the first interface it makes
-    // for a widget.
-    static std::once_flag notificationFactoryInstalled;
-    std::call_once(notificationFactoryInstalled,
-                   [] { QAccessible::installFactory(accessibleNotification); });
+    // A reader says a notification each time it shows.
+    installAccessibleRole<Announcer, QAccessible::Notification>();
     setObjectName(QStringLiteral("announcer"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "accessiblerole.h"
 #include "announcer.h"
 #include "backcolor.h"
 #include "control.h"
@@ -10,15 +11,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QWheelEvent>
-
-#include <mutex>
 
 namespace forms {
 
@@ -30,15 +28,6 @@ QString slowMotionSuffix(double pace)
     return QStringLiteral(" — 慢放 %1%").arg(qRound(pace * 100));
 }
 
-// Qt takes a widget of a kind it does not know for a mere container, which a screen reader calls
-// a filler and whose title it does not read; a form is a window.
-QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(Form::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<Form *>(object), QAccessible::Window);
-}
-
 } // namespace
 
 Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWidget *parent)
@@ -48,9 +37,9 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     , font_(font)
     , prompt_(std::make_unique<DialogPrompt>())
 {
-    // Before the title is set, which a listening screen reader hears of.
-    static std::once_flag windowFactoryInstalled;
-    std::call_once(windowFactoryInstalled, [] { QAccessible::installFactory(accessibleWindow); });
+    // A window, whose title a screen reader reads, where a mere container would not have one;
+    // before the title is set, which a listening reader hears of.
+    installAccessibleRole<Form, QAccessible::Window>();
     updateTitle();
     applyScale();
 
