@@ -12,6 +12,7 @@
 #include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -59,6 +60,7 @@ private slots:
     void everyShownElementIsNamed();
     void eachMoveSaysTheNewLeft_data();
     void eachMoveSaysTheNewLeft();
+    void windowIsAWindowNamedByItsCaption();
 
 private:
     // R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
@@ -348,6 +350,14 @@ void MovingCaptionWindowTest::eachMoveSaysTheNewLeft()
         QCoreApplication::processEvents();
     }
     QCOMPARE(reader.said(), said);
+}
+
+void MovingCaptionWindowTest::windowIsAWindowNamedByItsCaption()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("可移动的文字"));
 }
 
 DEMO_TEST_MAIN(MovingCaptionWindowTest)

@@ -12,6 +12,7 @@
 #include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -72,6 +73,7 @@ private slots:
     void everyShownElementIsNamed();
     void everyShownElementIsNamedOnceTheValueShows();
     void showSaysTheValueAtEachClick();
+    void windowIsAWindowNamedByItsCaption();
 
 private:
     // A click on "表示" as the window system delivers it: at the button's place in the window.
@@ -320,6 +322,14 @@ void NotationWindowTest::showSaysTheValueAtEachClick()
     clickShow();
     QCoreApplication::processEvents();
     QCOMPARE(reader.said(), QStringList({"1230", "1230"}));
+}
+
+void NotationWindowTest::windowIsAWindowNamedByItsCaption()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Mossan"));
 }
 
 DEMO_TEST_MAIN(NotationWindowTest)

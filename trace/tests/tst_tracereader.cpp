@@ -15,6 +15,7 @@
 #include "tracesequencer.h"
 #include "tracewindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -70,6 +71,7 @@ private slots:
     void wholeTraceSaysEachRowAndValue();
     void answerInTheRealDialogFocusesNoRow();
     void listingWithTheFocusReadsItsRowsItself();
+    void windowIsAWindowNamedByItsTitle();
 
 private:
     // One tick of Timer2, then the event loop's turn, as between two ticks of the real timer.
@@ -186,6 +188,16 @@ void TraceReaderTest::listingWithTheFocusReadsItsRowsItself()
     const QStringList rows = TraceSequencer::listing();
     QCOMPARE(reader.focused(), rows.mid(1, 3));
     QCOMPARE(reader.said(), QStringList({"Private Sub Command1_Click()", "X= 0 Y= 0", "X= 4"}));
+}
+
+void TraceReaderTest::windowIsAWindowNamedByItsTitle()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quintar"));
+    window_->setPace(0.25);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quintar — 慢放 25%"));
 }
 
 DEMO_TEST_MAIN(TraceReaderTest)
