@@ -84,27 +84,20 @@ void ListeningReader::listen(QAccessibleEvent *event)
     switch (event->type()) {
     case QAccessible::ObjectShow:
         if (element->role() == QAccessible::Notification)
-            current->write(Says + element->text(QAccessible::Name));
+            current->heard << (Says + element->text(QAccessible::Name));
         else
-            current->write(name + QStringLiteral(" shown"));
+            current->heard << (name + QStringLiteral(" shown"));
         break;
     case QAccessible::ObjectHide:
         if (element->role() != QAccessible::Notification)
-            current->write(name + QStringLiteral(" hidden"));
+            current->heard << (name + QStringLiteral(" hidden"));
         break;
     case QAccessible::Focus:
-        current->write(Focus + element->text(QAccessible::Name));
+        current->heard << (Focus + element->text(QAccessible::Name));
         break;
     default:
         break;
     }
-}
-
-void ListeningReader::write(const QString &entry)
-{
-    heard << entry;
-    if (onHeard)
-        onHeard(entry);
 }
 
 } // namespace forms

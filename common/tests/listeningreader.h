@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QAccessibleEvent;
 
 // Starts a listening reader of that name in the running test, which is skipped where none can
@@ -42,12 +40,8 @@ public:
     QStringList said() const;
     QStringList focused() const;
 
-    // Called as each entry is written down.
-    std::function<void(const QString &entry)> onHeard;
-
 private:
     static void listen(QAccessibleEvent *event);
-    void write(const QString &entry);
 
     bool listening_ = false;
 };
