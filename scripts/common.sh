@@ -12,6 +12,9 @@ BUILD_PACKAGES+=(qt6-svg-dev)
 # What the tests need beyond that: an X server of their own, the tools that find a program's
 # window on it and read its frame, a real window manager, and the checker of menu entries.
 TEST_PACKAGES=(xvfb x11-utils openbox desktop-file-utils)
+# Qt's platform headers, through which the tests switch Qt's accessibility on as a screen reader
+# does.
+TEST_PACKAGES+=(qt6-base-private-dev)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
