@@ -13,12 +13,17 @@ screens=("1280x720 bottom 26" "1920x1080 bottom 30" "1920x1080 top 32")
 
 session=$(mktemp -d)
 pids=()
-# The dock, openbox, then the X server: the last started ends first.
+# The dock, openbox, then the X server: the last started ends first, and is gone before the next
+# ends (the X server is no child of this shell, so it is watched rather than waited for).
 stop_session() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
     done
     pids=()
 }
@@ -30,15 +35,17 @@ trap cleanup EXIT
 chmod 700 "$session"
 export XDG_RUNTIME_DIR=$session
 
-# wait_for WHAT COMMAND...: until the command succeeds, at most 10 s.
+# wait_for WHAT COMMAND...: until the command succeeds, at most 30 s.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    echo "windowmanager-tests: $what did not come up" >&2
+    echo "windowmanager-tests: $what did not come up on $DISPLAY" >&2
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA >&2 || true
+    cat "$session/openbox.log" "$session/dock.log" >&2 || true
     return 1
 }
 
@@ -53,7 +60,7 @@ for screen in "${screens[@]}"; do
     XDG_CONFIG_HOME=$session/config openbox >"$session/openbox.log" 2>&1 &
     pids+=("$!")
     wait_for openbox xprop -root -f _NET_SUPPORTING_WM_CHECK 32c ' $0' _NET_SUPPORTING_WM_CHECK
-    build/tests/demo-dock "$edge" "$height" &
+    build/tests/demo-dock "$edge" "$height" >"$session/dock.log" 2>&1 &
     pids+=("$!")
     width=${size%x*}
     full=${size#*x}
