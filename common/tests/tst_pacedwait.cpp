@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -58,8 +59,8 @@ class PacedWaitTest : public QObject
 private slots:
     void clickDuringTheWaitIsHandledAtOnce();
     void closingTheWindowDuringTheWaitEndsItAtOnce();
-    void delayStartedDuringTheWaitKeepsItsOwnDeadline();
-    void delayStartedDuringTheWaitThatOutlastsItEndsItAtOnce();
+    void delayStartedDuringTheWait_data();
+    void delayStartedDuringTheWait();
 };
 
 void PacedWaitTest::clickDuringTheWaitIsHandledAtOnce()
@@ -107,46 +108,41 @@ void PacedWaitTest::closingTheWindowDuringTheWaitEndsItAtOnce()
     QCOMPARE(quint64(window.delay.iterations()), 750000ull);
 }
 
-// The inner call runs on the same delay, as a handler of the window would call it.
-void PacedWaitTest::delayStartedDuringTheWaitKeepsItsOwnDeadline()
+void PacedWaitTest::delayStartedDuringTheWait_data()
 {
-    WaitingWindow window;
-    QVERIFY(forms::showAndWait(window.form));
-    Clock::time_point innerEnd;
-    window.duringWait = [&] {
-        window.delay.dell(10);
-        innerEnd = Clock::now();
-    };
-
-    const Clock::time_point start = Clock::now();
-    window.delay.dell(28);
-    const Clock::time_point end = Clock::now();
-
-    QCOMPARE(window.log, (QStringList{"dell(10)", "dell(28)"}));
-    QVERIFY(innerEnd != Clock::time_point());
-    QVERIFY(innerEnd < start + intended(28));
-    QVERIFY(end - start >= intended(28));
-    QCOMPARE(quint64(window.delay.pumps()), 600ull);
+    QTest::addColumn<int>("outerK");
+    QTest::addColumn<int>("innerK");
+    QTest::newRow("inner delay over before the outer deadline") << 28 << 10;
+    QTest::newRow("inner delay past the outer deadline") << 18 << 28;
 }
 
-void PacedWaitTest::delayStartedDuringTheWaitThatOutlastsItEndsItAtOnce()
+// The inner call runs on the same delay, as a handler of the window would call it. The outer
+// call ends at its own deadline or, when that has passed by the time the inner one returns, at
+// once: never before either, and never a whole call's time after.
+void PacedWaitTest::delayStartedDuringTheWait()
 {
+    QFETCH(int, outerK);
+    QFETCH(int, innerK);
     WaitingWindow window;
     QVERIFY(forms::showAndWait(window.form));
+    Clock::time_point innerStart;
     Clock::time_point innerEnd;
     window.duringWait = [&] {
-        window.delay.dell(28);
+        innerStart = Clock::now();
+        window.delay.dell(innerK);
         innerEnd = Clock::now();
     };
 
     const Clock::time_point start = Clock::now();
-    window.delay.dell(18);
+    window.delay.dell(outerK);
     const Clock::time_point end = Clock::now();
 
-    QCOMPARE(window.log, (QStringList{"dell(28)", "dell(18)"}));
-    QVERIFY(innerEnd - start >= intended(28));
-    // Its deadline long past, the outer call does not wait its time over again.
-    QVERIFY(end - innerEnd < intended(18));
+    QCOMPARE(window.log, (QStringList{QStringLiteral("dell(%1)").arg(innerK),
+                                      QStringLiteral("dell(%1)").arg(outerK)}));
+    QVERIFY(innerEnd - innerStart >= intended(innerK));
+    QVERIFY(end - start >= intended(outerK));
+    QVERIFY(end - std::max(start + intended(outerK), innerEnd) < intended(outerK));
+    QCOMPARE(quint64(window.delay.pumps()), 600ull);
 }
 
 DEMO_TEST_MAIN(PacedWaitTest)
