@@ -76,7 +76,14 @@ void PacedDelay::waitHandlingEvents(Clock::time_point deadline)
         // Returns once it has handled something: input, a timer's tick, the close, or the wake-up.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    // Less than a millisecond is left. A sleep that short ends on time where the system's timer
+    // is fine-grained; on Windows a sleep lasts at least a tick of it, so the rest is spun there.
+#ifdef Q_OS_WIN
+    while (Clock::now() < deadline)
+        std::this_thread::yield();
+#else
     std::this_thread::sleep_until(deadline);
+#endif
 }
 
 double PacedDelay::pace() const
