@@ -41,16 +41,22 @@ InputProbe::~InputProbe()
 
 void InputProbe::start()
 {
-    if (posting_.exchange(true))
+    if (poster_.joinable())
         return;
     waitsMs_.clear();
+    posting_ = true;
     poster_ = std::thread(&InputProbe::post, this);
 }
 
 void InputProbe::stop()
 {
-    if (!posting_.exchange(false))
+    if (!poster_.joinable())
         return;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        posting_ = false;
+    }
+    stopped_.notify_one();
     poster_.join();
     QCoreApplication::sendPostedEvents(window_, StampType);
 }
@@ -60,8 +66,11 @@ void InputProbe::post()
     // Two to four milliseconds apart, so that the events fall at every point of a delay.
     std::minstd_rand random(19);
     std::uniform_int_distribution<int> gapMicroseconds(2000, 4000);
-    while (posting_) {
-        std::this_thread::sleep_for(std::chrono::microseconds(gapMicroseconds(random)));
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        const auto gap = std::chrono::microseconds(gapMicroseconds(random));
+        if (stopped_.wait_for(lock, gap, [this] { return !posting_; }))
+            return;
         QCoreApplication::postEvent(window_, new StampEvent);
     }
 }

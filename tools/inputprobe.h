@@ -7,7 +7,8 @@
 #include <QList>
 #include <QObject>
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 class InputProbe : public QObject
@@ -20,7 +21,7 @@ public:
     InputProbe &operator=(const InputProbe &) = delete;
 
     void start();
-    // Stops posting and handles what is still queued, so that every event posted counts.
+    // Stops posting at once and handles what is still queued, so that every event posted counts.
     void stop();
 
     int count() const { return int(waitsMs_.size()); }
@@ -35,6 +36,8 @@ private:
 
     QObject *window_;
     std::thread poster_;
-    std::atomic<bool> posting_{false};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool posting_ = false;
     QList<double> waitsMs_;
 };
