@@ -5,10 +5,10 @@
 // A bare loop would be over in a blink on any machine of today, so each iteration is paced to
 // a fixed time, 0.25 us at full pace and longer in slow motion: the passes run back to back, and
 // then the call waits once for its deadline, counted from its start, so that slow passes are
-// caught up rather than added. Every wake-up costs the processor, so the wait is one: the
+// caught up rather than added. Every wake-up costs the processor, so a call waits only once: the
 // pumping variant, whose first pump paints what its caller changed, waits in the event
-// dispatcher, which wakes for input, a timer or the window's close and handles it at once; the
-// other, in which nothing can happen until it returns, sleeps.
+// dispatcher, which wakes only for input, a timer or the window's close and handles it at once;
+// the other, in which nothing can happen until it returns, sleeps.
 #pragma once
 
 #include <QPointer>
