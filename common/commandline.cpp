@@ -106,9 +106,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
     const auto step = [&](const QCommandLineOption &option, const Ladder &ladder,
                           std::optional<double> &value) {
         const QString text = parser.value(option);
-        bool whole = false;
-        const int percent = text.toInt(&whole);
-        value = whole ? ladder.stepOfPercent(percent) : std::nullopt;
+        value = ladder.stepOfText(text);
         if (!value) {
             line.action_ = fail(line.output_, QStringLiteral("--%1 takes %2, not %3")
                                                   .arg(option.names().first(),

@@ -12,9 +12,7 @@ const QString PaceKey = QStringLiteral("pace");
 
 std::optional<double> stepOf(const QSettings &settings, const QString &key, const Ladder &ladder)
 {
-    bool whole = false;
-    const int percent = settings.value(key).toString().toInt(&whole);
-    return whole ? ladder.stepOfPercent(percent) : std::nullopt;
+    return ladder.stepOfText(settings.value(key).toString());
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "accessiblerole.h"
+#include "announcer.h"
+#include "backcolor.h"
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
 #include "timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -32,6 +37,9 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     , font_(font)
     , prompt_(std::make_unique<DialogPrompt>())
 {
+    // A window, whose title a screen reader reads, where a mere container would not have one;
+    // before the title is set, which a listening reader hears of.
+    installAccessibleRole<Form, QAccessible::Window>();
     updateTitle();
     applyScale();
 
@@ -57,10 +65,7 @@ void Form::setCaption(const QString &caption)
 
 void Form::setBackColor(QColor colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    forms::setBackColor(*this, colour);
 }
 
 void Form::setZoom(double zoom)
@@ -156,6 +161,25 @@ void Form::presenterBack()
         emit clicked();
 }
 
+// With a screen reader listening, the keypad's Page Up and Page Down are its own review keys: they
+// pass the presenter keys by and reach it as key presses. The main keys stay the remote's.
+bool Form::isScreenReaderKey(const QKeyEvent &key) const
+{
+    return presenterKeys_ && (key.modifiers() & Qt::KeypadModifier) &&
+           (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) &&
+           QAccessible::isActive();
+}
+
+void Form::announce(const QString &text)
+{
+    if (!announcer_) {
+        if (!QAccessible::isActive())
+            return;
+        announcer_ = new Announcer(this);
+    }
+    announcer_->announce(text);
+}
+
 void Form::addLine(const Line &line)
 {
     lines_.push_back(line);
@@ -179,6 +203,17 @@ void Form::setVisible(bool visible)
         load();
     }
     QWidget::setVisible(visible);
+}
+
+bool Form::event(QEvent *event)
+{
+    // Taken as the window's own key, so that no shortcut acts on it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isScreenReaderKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Form::paintEvent(QPaintEvent *)

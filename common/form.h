@@ -3,7 +3,8 @@
 // controls on it, its own lines, its load and click events and its modal prompt. For projectors
 // it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.
 // A window that animates can also run in slow motion (Ctrl+[ slower, Ctrl+] faster), and a
-// presenter remote's Page Down and Page Up press its buttons.
+// presenter remote's Page Down and Page Up press its buttons. To a screen reader it is a window
+// named by its title, and it can have the reader say a text (see announce).
 #pragma once
 
 #include "fontspec.h"
@@ -20,8 +21,11 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 
 namespace forms {
+
+class Announcer;
 
 class Form : public QWidget
 {
@@ -62,6 +66,11 @@ public:
 
     void addLine(const Line &line);
 
+    // Has a listening screen reader say the text, without moving the focus; what one handler
+    // announces is said as one text once the event loop, or a delay's event pump, runs. Without
+    // a reader it does nothing.
+    void announce(const QString &text);
+
     // Shows the modal prompt and waits for its answer.
     PromptReply inputBox(const QString &promptText, const QString &title);
     void setPrompt(std::unique_ptr<Prompt> prompt);
@@ -85,6 +94,7 @@ protected:
     // For a window that animates: the pace keys work and the title names a slower pace.
     void allowSlowMotion();
 
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -102,6 +112,7 @@ private:
     void addPresenterKeys();
     void presenterNext();
     void presenterBack();
+    bool isScreenReaderKey(const QKeyEvent &key) const;
 
     QString caption_;
     QSize clientTwips_;
@@ -109,6 +120,7 @@ private:
     TwipsScale scale_;
     std::vector<Line> lines_;
     std::unique_ptr<Prompt> prompt_;
+    Announcer *announcer_ = nullptr;
     bool slowMotion_ = false;
     double pace_ = 1.0;
     QPointer<QAbstractButton> presenterNext_;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "label.h"
 
+#include "backcolor.h"
 #include "form.h"
-
-#include <QMouseEvent>
 
 namespace forms {
 
@@ -15,6 +14,8 @@ Label::Label(Form &form, const QString &name, const QRectF &twips, const QString
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
+    // A click on a label is a click on a control, not on the window under it.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void Label::setLeft(float left)
@@ -27,20 +28,7 @@ void Label::setLeft(float left)
 
 void Label::setBackColor(QColor colour)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
-}
-
-void Label::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
+    forms::setBackColor(*this, colour);
 }
 
 } // namespace forms

@@ -21,11 +21,6 @@ public:
     void setLeft(float left);
     void setBackColor(QColor colour);
 
-protected:
-    // A click on a label is a click on a control, not on the window under it.
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
 private:
     float left_;
 };

@@ -57,6 +57,13 @@ std::optional<double> Ladder::stepOfPercent(int percent) const
     return value;
 }
 
+std::optional<double> Ladder::stepOfText(const QString &percent) const
+{
+    bool whole = false;
+    const int value = percent.toInt(&whole);
+    return whole ? stepOfPercent(value) : std::nullopt;
+}
+
 QList<int> Ladder::percents() const
 {
     QList<int> percents;

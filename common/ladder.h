@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <initializer_list>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     bool isStep(double value) const;
     // The step of that percentage, if it is one: 125 is 1.25 on the zoom ladder.
     std::optional<double> stepOfPercent(int percent) const;
+    // The same from a whole percentage written as text ("125"); nothing for any other text.
+    std::optional<double> stepOfText(const QString &percent) const;
     QList<int> percents() const;
 
 private:

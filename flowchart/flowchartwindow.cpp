@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor Back(192, 255, 192);
+const QColor BackColour(192, 255, 192);
 const QColor ConnectorColour(128, 128, 255);
 
 // Form1 and its controls: client area, then left, top, width and height, all in twips.
@@ -80,12 +80,15 @@ constexpr double StatementGroup2X = 5760;
 constexpr double EndTerminalX = 3360;
 } // namespace layout
 
+// Timer1 steps the chart every 800 ms after Start.
+constexpr int StepInterval = 800;
+
 const forms::FontSpec OutcomeFont(QStringLiteral("宋体"), 14.25, true);
 const forms::FontSpec ButtonFont(QStringLiteral("宋体"), 14.25);
 
 forms::PictureBox *pictureBox(forms::Form &form, const char *name, const QRectF &twips,
                               std::shared_ptr<const forms::Picture> picture,
-                              std::optional<QColor> back = Back)
+                              std::optional<QColor> back = BackColour)
 {
     return new forms::PictureBox(form, QLatin1String(name), twips, std::move(picture), back);
 }
@@ -94,7 +97,7 @@ forms::Label *outcomeLabel(forms::Form &form, const char *name, const QRectF &tw
                            const QString &caption)
 {
     auto *label = new forms::Label(form, QLatin1String(name), twips, caption, OutcomeFont);
-    label->setBackColor(Back);
+    label->setBackColor(BackColour);
     return label;
 }
 
@@ -160,7 +163,7 @@ FlowchartWindow::FlowchartWindow(QWidget *parent)
     , Timer1(new forms::Timer(QStringLiteral("Timer1"), this))
     , delay_(forms::PacedDelay::Pump::WhileWaiting, this)
 {
-    setBackColor(Back);
+    setBackColor(BackColour);
     addConnectors();
     stackControls();
     allowSlowMotion();
@@ -198,7 +201,7 @@ void FlowchartWindow::step()
 
 void FlowchartWindow::start()
 {
-    Timer1->setInterval(800);
+    sequencer_.start(*this);
 }
 
 void FlowchartWindow::flash(forms::Control &c)
@@ -222,31 +225,41 @@ void FlowchartWindow::flashFigure(Figure figure)
 {
     switch (figure) {
     case Figure::StartTerminal:
-        flash2(*Picture1, *Picture2);
+        flashAndAnnounce(*Picture1, *Picture2);
         break;
     case Figure::Decision:
-        flash2(*Picture4, *Picture5);
+        flashAndAnnounce(*Picture4, *Picture5);
         break;
     case Figure::StatementGroup1:
-        flash2(*Picture8, *Picture9);
+        flashAndAnnounce(*Picture8, *Picture9);
         break;
     case Figure::StatementGroup2:
-        flash2(*Picture10, *Picture11);
+        flashAndAnnounce(*Picture10, *Picture11);
         break;
     case Figure::EndTerminal:
-        flash2(*Picture12, *Picture13);
+        flashAndAnnounce(*Picture12, *Picture13);
         break;
     }
 }
 
 void FlowchartWindow::flashOutcome(Outcome outcome)
 {
-    flash(outcome == Outcome::True ? *Label1 : *Label2);
+    forms::Label &label = outcome == Outcome::True ? *Label1 : *Label2;
+    announce(label.text());
+    flash(label);
 }
 
-void FlowchartWindow::stopTimer()
+// A screen reader says the figure's name as its lit picture first shows, in the flash's first
+// event pump.
+void FlowchartWindow::flashAndAnnounce(forms::PictureBox &idle, forms::PictureBox &lit)
 {
-    Timer1->setInterval(0);
+    announce(lit.accessibleName());
+    flash2(idle, lit);
+}
+
+void FlowchartWindow::setTicking(bool ticking)
+{
+    Timer1->setInterval(ticking ? StepInterval : 0);
 }
 
 void FlowchartWindow::addConnectors()

@@ -43,7 +43,8 @@ private:
 
     void flashFigure(Figure figure) override;
     void flashOutcome(Outcome outcome) override;
-    void stopTimer() override;
+    void flashAndAnnounce(forms::PictureBox &idle, forms::PictureBox &lit);
+    void setTicking(bool ticking) override;
 
     void addConnectors();
     void stackControls();

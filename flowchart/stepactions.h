@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a Step does to the chart, as the step sequencer asks for it: the window answers by
-// flashing the figure's picture pair or the outcome label, by waiting and by stopping its timer.
+// What a Step and Start do to the chart, as the step sequencer asks for it: the window answers by
+// flashing the figure's picture pair or the outcome label, by waiting, and by stepping on its own
+// or not.
 #pragma once
 
 enum class Figure { StartTerminal, Decision, StatementGroup1, StatementGroup2, EndTerminal };
@@ -15,5 +16,6 @@ public:
     virtual void flashFigure(Figure figure) = 0;
     virtual void flashOutcome(Outcome outcome) = 0;
     virtual void dell(int k) = 0;
-    virtual void stopTimer() = 0;
+    // A Step every 800 ms while on.
+    virtual void setTicking(bool ticking) = 0;
 };

@@ -5,6 +5,11 @@
 
 #include <limits>
 
+void StepSequencer::start(StepActions &actions)
+{
+    actions.setTicking(true);
+}
+
 void StepSequencer::step(StepActions &actions)
 {
     if (running_)
@@ -48,5 +53,5 @@ void StepSequencer::completePass(StepActions &actions)
     else
         ++passNo_;
     if (passNo_ == LastTimedPass)
-        actions.stopTimer();
+        actions.setTicking(false);
 }

@@ -20,6 +20,9 @@ public:
 
     bool isStepRunning() const { return running_; }
 
+    // Steps on from a timer until the pass that stops it.
+    void start(StepActions &actions);
+
     // Flashes the next figure through the actions and then advances the counters. A Step that
     // arrives while another is running (from inside the running Step's event pump) is ignored,
     // so a figure is never skipped and the counters never leave their cycle.

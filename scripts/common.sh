@@ -7,8 +7,12 @@
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 # Qt's translations of its own texts, so that the prompt's buttons speak the machine's language.
 BUILD_PACKAGES+=(qt6-translations-l10n)
-# What the tests need beyond that: an X server of their own, and the checker of menu entries.
-TEST_PACKAGES=(xvfb desktop-file-utils)
+# What the tests need beyond that: an X server of their own, the tools that find a program's
+# window on it, and the checker of menu entries.
+TEST_PACKAGES=(xvfb x11-utils desktop-file-utils)
+# Qt's platform headers, through which the tests switch Qt's accessibility on as a screen reader
+# does.
+TEST_PACKAGES+=(qt6-base-private-dev)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.
@@ -50,9 +54,10 @@ build_demos() {
     if [ "${1:-}" = --target ]; then
         targets=(--target "$2")
     fi
-    local options=()
+    # Said every time, so that a build configured under CI does not keep failing on warnings.
+    local options=(-DDEMOS_WARNINGS_AS_ERRORS=OFF)
     if [ "${CI:-}" = true ]; then
-        options+=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
+        options=(-DDEMOS_WARNINGS_AS_ERRORS=ON)
     fi
     cmake --preset "$preset" "${options[@]}" >/dev/null
     cmake --build --preset "$preset" --parallel "$(parallel_jobs)" "${targets[@]}"

@@ -4,9 +4,9 @@
 // x, and wait. Only the window knows which controls and captions answer.
 #pragma once
 
-#include "prompt.h"
-
 #include <QString>
+
+#include <optional>
 
 class TraceActions
 {
@@ -20,7 +20,8 @@ public:
     virtual void showPaused(bool paused) = 0;
     // A tick a second while on.
     virtual void setTicking(bool ticking) = 0;
-    // The modal prompt; the window gets no input while it is open.
-    virtual forms::PromptReply askForX(const QString &promptText) = 0;
+    // The modal prompt; the window gets no input while it is open. The typed text, or nothing
+    // on Cancel.
+    virtual std::optional<QString> askForX(const QString &promptText) = 0;
     virtual void dell(int k) = 0;
 };

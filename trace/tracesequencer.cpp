@@ -39,8 +39,7 @@ QStringList TraceSequencer::listing()
     return {
         QStringLiteral("Private Sub Command1_Click()"),
         QStringLiteral("  Dim x As Integer, y As Single"),
-        QStringLiteral("  x = InputBox( ") + quote + QStringLiteral("请输入x") + quote +
-            QStringLiteral(")"),
+        QStringLiteral("  x = InputBox( ") + quote + promptText() + quote + QStringLiteral(")"),
         QStringLiteral("  Text1.Text = x"),
         QStringLiteral("  If x < 0 Then"),
         QStringLiteral("    y = Sqr(-x)"),
@@ -114,12 +113,12 @@ void TraceSequencer::readX(TraceActions &actions)
     actions.setTicking(false);
     QString prompt = promptText();
     for (;;) {
-        const forms::PromptReply reply = actions.askForX(prompt);
-        if (!reply.accepted) {
+        const std::optional<QString> reply = actions.askForX(prompt);
+        if (!reply) {
             lineNo_ = 2;
             return;
         }
-        if (const std::optional<std::int16_t> value = forms::textToInteger(reply.text)) {
+        if (const std::optional<std::int16_t> value = forms::textToInteger(*reply)) {
             x_ = *value;
             break;
         }

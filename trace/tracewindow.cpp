@@ -40,12 +40,12 @@ forms::FontSpec windowFont()
 
 TraceWindow::TraceWindow(QWidget *parent)
     : Form(ProgramName, layout::Form1, windowFont(), parent)
-    , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
-                              QStringLiteral("X=")))
+    , Label1(
+          new forms::Label(*this, QStringLiteral("Label1"), layout::Label1, QStringLiteral("X=")))
     , Text1(new forms::TextBox(*this, QStringLiteral("Text1"), layout::Text1,
                                QStringLiteral("Text1")))
-    , Label2(new forms::Label(*this, QStringLiteral("Label2"), layout::Label2,
-                              QStringLiteral("Y=")))
+    , Label2(
+          new forms::Label(*this, QStringLiteral("Label2"), layout::Label2, QStringLiteral("Y=")))
     , Text2(new forms::TextBox(*this, QStringLiteral("Text2"), layout::Text2,
                                QStringLiteral("Text2")))
     , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
@@ -102,9 +102,14 @@ void TraceWindow::tick()
     sequencer_.tick(*this);
 }
 
+// A screen reader says each row as it lights; while the listing has the keyboard focus, it tells
+// the reader of a new current row itself.
 void TraceWindow::highlightRow(int row)
 {
+    const bool listingTellsIt = List1->hasFocus() && List1->currentRow() != row;
     List1->setRowSelected(row, true);
+    if (!listingTellsIt)
+        announce(List1->item(row)->text().trimmed());
 }
 
 void TraceWindow::unhighlightRow(int row)
@@ -112,19 +117,24 @@ void TraceWindow::unhighlightRow(int row)
     List1->setRowSelected(row, false);
 }
 
+// A screen reader says each value as it shows, after its caption: "X= 4".
 void TraceWindow::showX(const QString &text)
 {
     Text1->showText(text);
+    announce(Label1->text() + QLatin1Char(' ') + text);
 }
 
 void TraceWindow::showY(const QString &text)
 {
     Text2->showText(text);
+    announce(Label2->text() + QLatin1Char(' ') + text);
 }
 
+// A screen reader does not read a new caption of the focused button by itself.
 void TraceWindow::showPaused(bool paused)
 {
     Command3->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+    announce(Command3->text());
 }
 
 void TraceWindow::setTicking(bool ticking)
@@ -132,7 +142,8 @@ void TraceWindow::setTicking(bool ticking)
     Timer2->setInterval(ticking ? TickInterval : 0);
 }
 
-forms::PromptReply TraceWindow::askForX(const QString &promptText)
+std::optional<QString> TraceWindow::askForX(const QString &promptText)
 {
-    return inputBox(promptText, ProgramName);
+    const forms::PromptReply reply = inputBox(promptText, ProgramName);
+    return reply.accepted ? std::optional<QString>(reply.text) : std::nullopt;
 }

@@ -44,7 +44,7 @@ private:
     void showY(const QString &text) override;
     void showPaused(bool paused) override;
     void setTicking(bool ticking) override;
-    forms::PromptReply askForX(const QString &promptText) override;
+    std::optional<QString> askForX(const QString &promptText) override;
 
     forms::Label *Label1;
     forms::TextBox *Text1;

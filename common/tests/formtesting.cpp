@@ -4,8 +4,10 @@
 #include "control.h"
 #include "form.h"
 #include "listbox.h"
+#include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,6 +39,11 @@ void clickAt(Form &window, QPointF twips)
 {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window.scale().toPixels(twips));
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 bool isPlacedAt(const QWidget &control, const QRectF &twips)
@@ -73,6 +80,17 @@ QRect rowInWindow(const ListBox &list, int row)
     return QRect(list.viewport()->mapTo(list.form(), inViewport.topLeft()), inViewport.size());
 }
 
+int highlightedPixels(const WindowProbe &probe, const ListBox &list, const QRect &pixels)
+{
+    return probe.countColourInPixels(pixels, list.palette().color(QPalette::Highlight),
+                                     testcolours::ShadeTolerance);
+}
+
+int highlightedPixelsOfRow(const WindowProbe &probe, const ListBox &list, int row)
+{
+    return highlightedPixels(probe, list, rowInWindow(list, row));
+}
+
 void postClick(QWidget *control)
 {
     const QPointF centre = QRectF(control->rect()).center();
@@ -106,6 +124,14 @@ bool pressKey(Form &window, QKeyCombination key, int times)
 bool pressZoomKey(Form &window, Qt::Key key, int times)
 {
     return pressKey(window, Qt::ControlModifier | key, times);
+}
+
+void addZoomKeyRows()
+{
+    QTest::addColumn<int>("zoomInPresses");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 0 << 1.0;
+    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0;
 }
 
 QTestData &newZoomRow(const char *name, double zoom)

@@ -25,6 +25,7 @@
                  qPrintable(QStringLiteral("the window has no control named %1").arg(name)));      \
     } while (false)
 
+class QAbstractButton;
 class QTestData;
 class QWidget;
 
@@ -32,6 +33,7 @@ namespace forms {
 
 class Form;
 class ListBox;
+class WindowProbe;
 
 // Shows the window and waits until it is on screen; false if it never gets there.
 [[nodiscard]] bool showAndWait(Form &window);
@@ -47,6 +49,10 @@ class ListBox;
 // A left click as the window system delivers it: to whatever lies at that point of the window,
 // and not at all while a modal window blocks it.
 void clickAt(Form &window, QPointF twips);
+
+// A left click straight on the button, with no event processing after it, so that what a
+// recorder writes down ends with what the click ran.
+void click(QAbstractButton *button);
 
 // A key pressed on the active window the given number of times, as a person types it: to the
 // control with the keyboard focus, if any; false if the window could not be activated. Pressing
@@ -80,10 +86,19 @@ struct Edge
 // Where a row of the list is drawn now, in its window's pixels.
 QRect rowInWindow(const ListBox &list, int row);
 
+// How many device pixels of the probe show the list's highlight colour, as the style shades it:
+// in a rectangle of the window's logical pixels, or in one of the list's rows.
+int highlightedPixels(const WindowProbe &probe, const ListBox &list, const QRect &pixels);
+int highlightedPixelsOfRow(const WindowProbe &probe, const ListBox &list, int row);
+
 // A click, or Ctrl/Shift with a key, queued as a person's input is queued while the window is
 // busy: it is handled at the next event pump, or after the busy handler returns.
 void postClick(QWidget *control);
 void postKey(QWidget *window, QKeyCombination key);
+
+// The columns zoomInPresses and zoom, with a row at 100 % and a row at 200 % reached the way a
+// teacher reaches it, Ctrl++ three times.
+void addZoomKeyRows();
 
 // A row of a data table whose first column is the zoom, named after the case and the zoom:
 // "Label1 at 200 %".

@@ -5,6 +5,17 @@
 
 namespace forms {
 
+ScriptedPrompt::~ScriptedPrompt()
+{
+    // A test that failed already has said what went wrong.
+    if (hasRepliesLeft() && !QTest::currentTestFailed()) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("%1 scripted replies were never asked for").arg(replies_.size())),
+            __FILE__, __LINE__);
+    }
+}
+
 void ScriptedPrompt::answer(const QString &text)
 {
     replies_.push_back({text, true});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A prompt that answers from a script instead of a person, and remembers what it was asked.
+// A prompt that answers from a script instead of a person, and remembers what it was asked. A
+// reply the script holds that was never asked for fails the running test when the prompt goes.
 #pragma once
 
 #include "prompt.h"
@@ -14,6 +15,11 @@ namespace forms {
 class ScriptedPrompt : public Prompt
 {
 public:
+    ScriptedPrompt() = default;
+    ~ScriptedPrompt() override;
+    ScriptedPrompt(const ScriptedPrompt &) = delete;
+    ScriptedPrompt &operator=(const ScriptedPrompt &) = delete;
+
     // A reply typed and confirmed with OK.
     void answer(const QString &text);
     void cancel();

@@ -17,6 +17,8 @@ private slots:
     void steps();
     void percents_data();
     void percents();
+    void percentsWrittenAsText_data();
+    void percentsWrittenAsText();
 };
 
 void LadderTest::steps_data()
@@ -77,6 +79,31 @@ void LadderTest::percents()
     QCOMPARE(ladder->stepOfPercent(percent).has_value(), isStep);
     QCOMPARE(ladder->stepOfPercent(percent).value_or(0.0), step);
     QCOMPARE(ladder->percents().contains(percent), isStep);
+}
+
+// As the command line and the settings file give them: a whole number of percent, nothing else.
+void LadderTest::percentsWrittenAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isStep");
+    QTest::addColumn<double>("step");
+    QTest::newRow("125") << "125" << true << 1.25;
+    QTest::newRow("300") << "300" << true << 3.0;
+    QTest::newRow("175 is no step") << "175" << false << 0.0;
+    QTest::newRow("a fraction") << "12.5" << false << 0.0;
+    QTest::newRow("a percent sign") << "125%" << false << 0.0;
+    QTest::newRow("letters") << "big" << false << 0.0;
+    QTest::newRow("nothing") << "" << false << 0.0;
+}
+
+void LadderTest::percentsWrittenAsText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isStep);
+    QFETCH(double, step);
+    const std::optional<double> parsed = forms::ZoomSteps.stepOfText(text);
+    QCOMPARE(parsed.has_value(), isStep);
+    QCOMPARE(parsed.value_or(0.0), step);
 }
 
 DEMO_TEST_MAIN(LadderTest)

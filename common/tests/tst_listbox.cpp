@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The list box: one selected row at a time, drawn at once, scrolled into view, rows as tall as
-// the font, and an index outside the list.
+// the font, an index outside the list, and a screen reader's focus on a selected row only while
+// the list has the keyboard focus.
+#include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
 #include "formtesting.h"
 #include "listbox.h"
+#include "listeningreader.h"
 #include "sampleform.h"
 #include "testcolours.h"
 #include "windowprobe.h"
@@ -22,13 +25,6 @@ void addRows(ListBox &list, int rows)
         list.addItem(QString::number(row));
 }
 
-// How many pixels of the row are in the highlight colour on the probe.
-int highlightIn(const WindowProbe &probe, const ListBox &list, int row)
-{
-    return probe.countColourInPixels(rowInWindow(list, row),
-                                     list.palette().color(QPalette::Highlight), ShadeTolerance);
-}
-
 } // namespace
 
 class ListBoxTest : public QObject
@@ -43,6 +39,8 @@ private slots:
     void selectedRowIsScrolledIntoView();
     void rowsFollowTheFontSize_data();
     void rowsFollowTheFontSize();
+    void selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs_data();
+    void selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs();
 };
 
 void ListBoxTest::selectsOneRowAtATime()
@@ -76,12 +74,12 @@ void ListBoxTest::selectionIsOnScreenWhenTheCallReturns()
 
     form.list->setRowSelected(1, true);
     const WindowProbe selected = WindowProbe::onScreen(form);
-    QVERIFY2(highlightIn(selected, *form.list, 1) >
+    QVERIFY2(highlightedPixelsOfRow(selected, *form.list, 1) >
                  selected.areaInPixels(rowInWindow(*form.list, 1)) / 2,
-             qPrintable(QString::number(highlightIn(selected, *form.list, 1))));
+             qPrintable(QString::number(highlightedPixelsOfRow(selected, *form.list, 1))));
 
     form.list->setRowSelected(1, false);
-    QCOMPARE(highlightIn(WindowProbe::onScreen(form), *form.list, 1), 0);
+    QCOMPARE(highlightedPixelsOfRow(WindowProbe::onScreen(form), *form.list, 1), 0);
 }
 
 void ListBoxTest::rowOutsideTheListIsReportedAndChangesNothing_data()
@@ -151,6 +149,34 @@ void ListBoxTest::rowsFollowTheFontSize()
     form.setZoom(zoom);
     QVERIFY(showAndWait(form));
     QCOMPARE(list->visualItemRect(list->item(0)).height(), rowHeight);
+}
+
+void ListBoxTest::selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("focused");
+    QTest::newRow("the focus on the button") << "Command1" << QStringList();
+    // Its first row became current as the list took the focus.
+    QTest::newRow("the focus on the list") << "List1" << QStringList({"1", "2"});
+}
+
+void ListBoxTest::selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(QStringList, focused);
+    SampleForm form;
+    addRows(*form.list, 3);
+    QWidget *control = nullptr;
+    FIND_CONTROL(control, form, focus);
+    QVERIFY(showAndWait(form));
+    QVERIFY(focusOn(form, *control));
+    LISTEN_AS_A_SCREEN_READER(reader);
+
+    for (int row = 0; row < 3; ++row)
+        form.list->setRowSelected(row, true);
+    QCOMPARE(reader.focused(), focused);
+    QVERIFY(control->hasFocus());
+    QVERIFY(form.list->isRowSelected(2));
 }
 
 DEMO_TEST_MAIN(ListBoxTest)

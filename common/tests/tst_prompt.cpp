@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The modal prompt as a person meets it: the real dialog shows the prompt text and title, gives
 // back what was typed or nothing on Cancel, keeps the window from input while it is open, and
-// grows with its window.
+// grows with its window; and the scripted prompt of the tests, which fails a test that leaves a
+// reply unasked.
 #include "commandbutton.h"
 #include "demotest.h"
 #include "dialoganswerer.h"
 #include "form.h"
 #include "formtesting.h"
 #include "sampleform.h"
+#include "scriptedprompt.h"
 
 #include <QFontInfo>
 #include <QInputDialog>
@@ -33,6 +35,7 @@ private slots:
     void cancelReturnsNothing();
     void windowGetsNoInputWhilePromptIsOpen();
     void promptGrowsWithItsWindow();
+    void scriptedReplyNeverAskedForFailsTheTest();
 };
 
 void PromptTest::okReturnsTheTypedText_data()
@@ -123,6 +126,17 @@ void PromptTest::promptGrowsWithItsWindow()
     QCOMPARE(fontPixels.size(), 2);
     QVERIFY2(qAbs(fontPixels[1] - 2 * fontPixels[0]) <= 1,
              qPrintable(QStringLiteral("%1 then %2").arg(fontPixels[0]).arg(fontPixels[1])));
+}
+
+// A test that scripts a reply its window never asks for has gone wrong somewhere.
+void PromptTest::scriptedReplyNeverAskedForFailsTheTest()
+{
+    auto prompt = std::make_unique<ScriptedPrompt>();
+    prompt->answer(QStringLiteral("16"));
+    prompt->answer(QStringLiteral("-9"));
+    QCOMPARE(prompt->ask(nullptr, PromptText, Title).text, QStringLiteral("16"));
+    QEXPECT_FAIL("", "the reply -9 is left over", Continue);
+    prompt.reset();
 }
 
 DEMO_TEST_MAIN(PromptTest)

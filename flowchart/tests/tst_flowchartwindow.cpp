@@ -223,9 +223,6 @@ private slots:
     void figuresAndConnectorsAreDrawnAtTheScreensResolution();
 
 private:
-    // Straight to the button and with no event processing after it, unlike forms::clickAt, so
-    // that what a recorder writes down ends with the Step the click ran.
-    static void click(forms::CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void runSteps(int steps);
     // A Step clicked while a recorder watches, with another Step arriving during it; the trace
     // of the clicked Step.
@@ -271,7 +268,7 @@ void FlowchartWindowTest::cleanup()
 void FlowchartWindowTest::runSteps(int steps)
 {
     for (int step = 0; step < steps; ++step)
-        click(Command2);
+        forms::click(Command2);
 }
 
 void FlowchartWindowTest::windowAsDescribed()
@@ -352,7 +349,7 @@ void FlowchartWindowTest::stepsOfTwoPasses()
 
     runSteps(stepsBefore);
     ChartRecorder recorder(*window_, figures_);
-    const QStringList trace = recorder.record([&] { click(Command2); });
+    const QStringList trace = recorder.record([&] { forms::click(Command2); });
 
     QCOMPARE(trace, stepTrace(stepsBefore));
     QCOMPARE(window_->stepNo(), stepNoAfter);
@@ -410,7 +407,7 @@ void FlowchartWindowTest::zoomDuringAStepChangesNeitherFlashesNorCounters()
             forms::postKey(window_.get(), zoomKeys[key]);
         zoomDuringStep = window_->zoom();
     });
-    const QStringList trace = recorder.record([&] { click(Command2); });
+    const QStringList trace = recorder.record([&] { forms::click(Command2); });
 
     QCOMPARE(trace, expected);
     QCOMPARE(window_->stepNo(), stepNoAfter);
@@ -451,7 +448,7 @@ void FlowchartWindowTest::startRunsStepsOnTheTimer()
 
     runSteps(manualSteps);
     for (int press = 0; press < startClicks; ++press) {
-        click(Command1);
+        forms::click(Command1);
         QCOMPARE(Timer1->interval(), 800);
     }
 
@@ -475,9 +472,9 @@ void FlowchartWindowTest::startRunsStepsOnTheTimer()
 void FlowchartWindowTest::startRunsTwoPassesOnTheRealTimer()
 {
     ChartRecorder recorder(*window_, figures_);
-    click(Command1);
+    forms::click(Command1);
     QTRY_COMPARE_WITH_TIMEOUT(window_->stepNo(), 2, 5000);
-    click(Command1);
+    forms::click(Command1);
     QTRY_COMPARE_WITH_TIMEOUT(Timer1->interval(), 0, 15000);
 
     QCOMPARE(recorder.flashed(), TruePass + FalsePass);
@@ -489,7 +486,7 @@ QStringList FlowchartWindowTest::stepWithAnotherDuringIt(const std::function<voi
 {
     QTimer::singleShot(0, window_.get(), another);
     ChartRecorder recorder(*window_, figures_);
-    return recorder.record([&] { click(Command2); });
+    return recorder.record([&] { forms::click(Command2); });
 }
 
 // A Step clicked during each of the Steps of two passes: the same Steps as without it.
@@ -501,7 +498,7 @@ FlowchartWindowTest::FlashGrabs FlowchartWindowTest::stepAndGrabWhenShown(const 
         if (name == shown && !grabs.midFlash)
             QTimer::singleShot(0, window_.get(), [&] { grabs.midFlash.emplace(*window_); });
     };
-    click(Command2);
+    forms::click(Command2);
     grabs.afterFlash.emplace(*window_);
     return grabs;
 }
@@ -530,7 +527,7 @@ void FlowchartWindowTest::stepClickedDuringStepIsIgnored()
 
     // The chart goes on with the next figure.
     ChartRecorder recorder(*window_, figures_);
-    QCOMPARE(recorder.record([&] { click(Command2); }), stepTrace(stepsBefore + 1));
+    QCOMPARE(recorder.record([&] { forms::click(Command2); }), stepTrace(stepsBefore + 1));
 }
 
 void FlowchartWindowTest::tickDuringStepIsIgnored()
@@ -577,7 +574,7 @@ void FlowchartWindowTest::closingDuringStepEndsItPromptly()
         pumpsAtClose = window_->pacedDelay().pumps();
         iterationsAtClose = window_->pacedDelay().iterations();
     });
-    click(Command2);
+    forms::click(Command2);
 
     QVERIFY(window_->isClosed());
     QVERIFY(!window_->isVisible());
@@ -783,7 +780,7 @@ void FlowchartWindowTest::stepsAtEachPace()
     runSteps(1);
     ChartRecorder recorder(*window_, figures_);
     const std::uint64_t pumpsBefore = window_->pacedDelay().pumps();
-    const QStringList trace = recorder.record([&] { click(Command2); });
+    const QStringList trace = recorder.record([&] { forms::click(Command2); });
 
     QCOMPARE(trace, stepTrace(1));
     const auto delays = recorder.iterationPaces().size();
@@ -796,7 +793,7 @@ void FlowchartWindowTest::stepsAtEachPace()
     QCOMPARE(window_->stepNo(), 2);
     QCOMPARE(window_->passNo(), 0);
 
-    click(Command1);
+    forms::click(Command1);
     QCOMPARE(Timer1->interval(), 800);
     QCOMPARE(Timer1->pacedInterval(), pacedInterval);
 }
@@ -834,7 +831,7 @@ void FlowchartWindowTest::paceKeyDuringAStepChangesNeitherFlashesNorCounters()
         if (pass == middlePass)
             forms::postKey(window_.get(), Qt::ControlModifier | Qt::Key(key));
     });
-    const QStringList trace = recorder.record([&] { click(Command2); });
+    const QStringList trace = recorder.record([&] { forms::click(Command2); });
 
     QCOMPARE(trace, expected);
     QCOMPARE(window_->stepNo(), (stepsBefore + 1) % 4);
@@ -994,7 +991,7 @@ void FlowchartWindowTest::litFigureTellsAScreenReaderWhichStepRuns()
                 heard << name;
         }
     };
-    click(Command2);
+    forms::click(Command2);
     QCOMPARE(heard, QStringList{figure});
     QCOMPARE(running(*window_), QStringList());
 }

@@ -36,7 +36,10 @@ public:
             once();
         }
     }
-    void stopTimer() override { actions << QStringLiteral("stop timer"); }
+    void setTicking(bool ticking) override
+    {
+        actions << (ticking ? QStringLiteral("tick") : QStringLiteral("stop ticking"));
+    }
 
     QStringList actions;
     std::function<void()> duringWait;
@@ -66,6 +69,7 @@ private slots:
     void branchesKeepAlternatingAtTheTopOfTheCount();
     void stepDuringStepIsIgnored_data();
     void stepDuringStepIsIgnored();
+    void startTicksAndChangesNothingElse();
 };
 
 void StepSequencerTest::onePass_data()
@@ -76,7 +80,7 @@ void StepSequencerTest::onePass_data()
 
     QTest::newRow("pass 0 takes the True branch") << 0 << truePass() << 1;
     QTest::newRow("pass 1 takes the False branch and stops the timer")
-        << 1 << (falsePass() << "stop timer") << 2;
+        << 1 << (falsePass() << "stop ticking") << 2;
     QTest::newRow("pass 2 takes the True branch and leaves the timer running")
         << 2 << truePass() << 3;
     QTest::newRow("pass 3 leaves the timer running") << 3 << falsePass() << 4;
@@ -163,6 +167,19 @@ void StepSequencerTest::stepDuringStepIsIgnored()
     chart.actions.clear();
     sequencer.step(chart);
     QVERIFY(!chart.actions.isEmpty());
+}
+
+void StepSequencerTest::startTicksAndChangesNothingElse()
+{
+    StepSequencer sequencer;
+    RecordingActions chart;
+    sequencer.step(chart);
+    chart.actions.clear();
+    sequencer.start(chart);
+    sequencer.start(chart);
+    QCOMPARE(chart.actions, (QStringList{"tick", "tick"}));
+    QCOMPARE(sequencer.stepNo(), 1);
+    QCOMPARE(sequencer.passNo(), 0);
 }
 
 DEMO_TEST_MAIN(StepSequencerTest)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the demos into a temporary prefix as a user would, checks each menu entry and its
 # icon, and starts each installed program the way its entry and its "200 %" action do: it has to
-# stay up, with its window open where there is a window system to ask, until it is told to end;
+# show its window where there is a window system to ask (stay up elsewhere) until it is told to end;
 # the action's zoom is remembered. Then the command line: --version, and a wrong zoom that ends
 # the program at once with one line. The programs keep their settings in a folder of the test's.
 # usage: tst_install.sh CMAKE BUILD_DIR
@@ -86,21 +86,26 @@ start_and_end() {
 
     (cd "$prefix" && PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=$platform exec "$@") &
     pid=$!
-    sleep 2
-    if ! kill -0 "$pid" 2>/dev/null; then
-        local status=0
-        wait "$pid" || status=$?
-        pid=
-        fail "$* ended by itself within 2 s (exit status $status)"
-    fi
-    if [ "$ask_x" = true ]; then
-        for _ in $(seq 20); do
-            window_shown "$pid" "$program" "${captions[$program]}" && break
-            sleep 0.5
-        done
-        window_shown "$pid" "$program" "${captions[$program]}" ||
-            fail "$* shows no window captioned \"${captions[$program]}\""
-    fi
+    # Up once its window shows; where no window system can be asked, once it has stayed up for
+    # half a second.
+    local tries=0 up=false
+    while [ "$tries" -lt 100 ]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local status=0
+            wait "$pid" || status=$?
+            pid=
+            fail "$* ended by itself (exit status $status)"
+        fi
+        if [ "$ask_x" = true ]; then
+            window_shown "$pid" "$program" "${captions[$program]}" && up=true && break
+        elif [ "$tries" -ge 5 ]; then
+            up=true
+            break
+        fi
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ "$up" = true ] || fail "$* shows no window captioned \"${captions[$program]}\" within 10 s"
 
     kill -TERM "$pid"
     for _ in $(seq 50); do

@@ -29,10 +29,11 @@ public:
     {
         log << (ticking ? QStringLiteral("ticking") : QStringLiteral("not ticking"));
     }
-    forms::PromptReply askForX(const QString &promptText) override
+    std::optional<QString> askForX(const QString &promptText) override
     {
         log << QStringLiteral("ask for x");
-        return prompt.ask(nullptr, promptText, QStringLiteral("Quintar"));
+        const forms::PromptReply reply = prompt.ask(nullptr, promptText, QStringLiteral("Quintar"));
+        return reply.accepted ? std::optional<QString>(reply.text) : std::nullopt;
     }
     void dell(int k) override { log << QStringLiteral("dell(%1)").arg(k); }
 };

@@ -7,6 +7,7 @@
 #include "delayrecorder.h"
 #include "demotest.h"
 #include "dialoganswerer.h"
+#include "dialogprompt.h"
 #include "formtesting.h"
 #include "label.h"
 #include "listbox.h"
@@ -50,6 +51,13 @@ public:
         window.pacedDelay().setPaced(false);
     }
 
+    // From here on the window asks through its real dialog, which the test answers as a person.
+    void answerInTheDialog()
+    {
+        prompt = nullptr;
+        window.setPrompt(std::make_unique<forms::DialogPrompt>());
+    }
+
     TraceWindow window;
     forms::ScriptedPrompt *prompt;
     forms::TextBox *Text1 = nullptr;
@@ -68,11 +76,10 @@ public:
             prompt->answer(reply);
         if (!showAndWait(window))
             return false;
-        click(Command1);
+        forms::click(Command1);
         return true;
     }
 
-    static void click(forms::CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     // As the timer delivers a tick, without waiting the second for it.
     void tick() { emit Timer2->timeout(); }
     void ticks(int count)
@@ -415,7 +422,7 @@ void TraceWindowTest::cancelWaitsAtTheInputRow()
     for (const QString &name : resumeClicks) {
         forms::CommandButton *button = nullptr;
         FIND_CONTROL(button, trace.window, name);
-        trace.click(button);
+        forms::click(button);
     }
     QCOMPARE(trace.interval(), 1000);
     QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
@@ -439,7 +446,7 @@ void TraceWindowTest::replyOfMinus987StopsUntilStart()
     QCOMPARE(trace.interval(), 0);
     QCOMPARE(trace.Text1->text(), QStringLiteral("0"));
 
-    trace.click(trace.Command1);
+    forms::click(trace.Command1);
     QCOMPARE(trace.interval(), 1000);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{3});
@@ -459,12 +466,12 @@ void TraceWindowTest::pauseFreezesAndContinueResumes()
     trace.ticks(5);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
 
-    trace.click(trace.Command3);
+    forms::click(trace.Command3);
     QCOMPARE(trace.Command3->text(), QStringLiteral("继续"));
     QCOMPARE(trace.interval(), 0);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
 
-    trace.click(trace.Command3);
+    forms::click(trace.Command3);
     QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     QCOMPARE(trace.interval(), 1000);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
@@ -476,10 +483,10 @@ void TraceWindowTest::continueBeforeTheFirstStartStartsTheTrace()
 {
     Trace &trace = *trace_;
     QVERIFY(showAndWait(trace.window));
-    trace.click(trace.Command3);
+    forms::click(trace.Command3);
     QCOMPARE(trace.Command3->text(), QStringLiteral("继续"));
     QCOMPARE(trace.interval(), 0);
-    trace.click(trace.Command3);
+    forms::click(trace.Command3);
     QCOMPARE(trace.Command3->text(), QStringLiteral("暂停"));
     QCOMPARE(trace.interval(), 1000);
     trace.tick();
@@ -491,7 +498,7 @@ void TraceWindowTest::startWhileRunningChangesNothing()
     Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
-    trace.click(trace.Command1);
+    forms::click(trace.Command1);
     QCOMPARE(trace.interval(), 1000);
     QCOMPARE(trace.selectedRows(), QList<int>{4});
     QCOMPARE(trace.Text1->text(), QStringLiteral("16"));
@@ -591,7 +598,7 @@ void TraceWindowTest::tickAfterTheEndBeginsANewTrace()
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(10);
 
-    trace.click(trace.Command1);
+    forms::click(trace.Command1);
     trace.tick();
     QCOMPARE(trace.selectedRows(), QList<int>{0});
     QCOMPARE(trace.Text1->text(), QStringLiteral("16"));
@@ -624,9 +631,8 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen()
     QCoreApplication::processEvents();
 
     forms::ListBox *list = trace.List1;
-    const QColor highlight = list->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](const WindowProbe &probe, const QRect &pixels) {
-        return probe.countColourInPixels(pixels, highlight, ShadeTolerance);
+        return forms::highlightedPixels(probe, *list, pixels);
     };
     // What the window system shows as each delay begins.
     QStringList delays;
@@ -652,19 +658,14 @@ void TraceWindowTest::lastTickShowsEndSubOnScreen()
 // is typed becomes x.
 void TraceWindowTest::promptIsModal()
 {
-    TraceWindow window;
-    window.pacedDelay().setPaced(false);
-    QVERIFY(showAndWait(window));
-    forms::CommandButton *command1 = nullptr;
-    forms::CommandButton *command3 = nullptr;
-    forms::ListBox *list1 = nullptr;
-    forms::Timer *timer2 = nullptr;
-    forms::TextBox *text1 = nullptr;
-    FIND_CONTROL(command1, window, "Command1");
-    FIND_CONTROL(command3, window, "Command3");
-    FIND_CONTROL(list1, window, "List1");
-    FIND_CONTROL(timer2, window, "Timer2");
-    FIND_CONTROL(text1, window, "Text1");
+    Trace &trace = *trace_;
+    trace.answerInTheDialog();
+    QVERIFY(showAndWait(trace.window));
+    forms::CommandButton *command1 = trace.Command1;
+    forms::CommandButton *command3 = trace.Command3;
+    forms::ListBox *list1 = trace.List1;
+    forms::Timer *timer2 = trace.Timer2;
+    forms::TextBox *text1 = trace.Text1;
     QSignalSpy command1Clicks(command1, &forms::CommandButton::clicked);
     QSignalSpy command3Clicks(command3, &forms::CommandButton::clicked);
 
@@ -721,18 +722,13 @@ void TraceWindowTest::promptIsModal()
 
 void TraceWindowTest::grabShowsColoursAndTheHighlightedRow_data()
 {
-    QTest::addColumn<int>("zoomInPresses");
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<int>("rowHeight");
-    QTest::newRow("100 %") << 0 << 1.0 << 25;
-    QTest::newRow("200 %, Ctrl++ three times") << 3 << 2.0 << 50;
+    forms::addZoomKeyRows();
 }
 
 void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
 {
     QFETCH(int, zoomInPresses);
     QFETCH(double, zoom);
-    QFETCH(int, rowHeight);
     Trace &trace = *trace_;
     QVERIFY(trace.openAndStart({QStringLiteral("16")}));
     trace.ticks(5);
@@ -743,38 +739,27 @@ void TraceWindowTest::grabShowsColoursAndTheHighlightedRow()
 
     const WindowProbe probe(trace.window);
     QCOMPARE(probe.size(), QSize(523, 260) * zoom);
-    // The rows grow with the font.
-    QCOMPARE(rowInWindow(*trace.List1, highlightedRow).height(), rowHeight);
+    // The rows grow with the font: 25 pixels at 100 %.
+    QCOMPARE(rowInWindow(*trace.List1, highlightedRow).height(), qRound(25 * zoom));
     // Bare window, and the lower right of the labels, below their captions.
     QCOMPARE(probe.colourAt({60, 60}), Green);
     QCOMPARE(probe.colourAt({1000, 3600}), Green);
     QCOMPARE(probe.colourAt({560, 920}), Green);
     QCOMPARE(probe.colourAt({560, 1640}), Green);
 
-    // The buttons' faces are tinted with the face colour: Fusion shades the colour lighter and
-    // paler, so the face keeps its hue, not its exact value.
+    // The buttons' faces are painted flat in the face colour: inside each corner, left and right
+    // of the caption.
     for (forms::CommandButton *button : {trace.Command1, trace.Command3}) {
-        const QImage face = probe.copy(button->geometry().adjusted(4, 4, -4, -4));
-        int tinted = 0;
-        for (int y = 0; y < face.height(); ++y) {
-            for (int x = 0; x < face.width(); ++x) {
-                const QColor pixel = face.pixelColor(x, y);
-                if (std::abs(pixel.hsvHue() - ButtonFace.hsvHue()) <= 6 &&
-                    pixel.hsvSaturation() >= 8)
-                    ++tinted;
-            }
+        const QRectF face = button->twipsGeometry().adjusted(120, 120, -120, -120);
+        for (const QPointF corner :
+             {face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()}) {
+            QCOMPARE(probe.colourAt(corner.toPoint()), ButtonFace);
         }
-        const int all = face.width() * face.height();
-        QVERIFY2(tinted > all * 3 / 4, qPrintable(QStringLiteral("%1: %2 of %3 pixels tinted")
-                                                      .arg(button->objectName())
-                                                      .arg(tinted)
-                                                      .arg(all)));
     }
 
     // The highlight fills the row that is highlighted, and not its neighbours.
-    const QColor highlight = trace.List1->palette().color(QPalette::Highlight);
     const auto highlightIn = [&](int row) {
-        return probe.countColourInPixels(rowInWindow(*trace.List1, row), highlight, 8);
+        return forms::highlightedPixelsOfRow(probe, *trace.List1, row);
     };
     const QRect rowPixels = rowInWindow(*trace.List1, highlightedRow);
     QVERIFY2(highlightIn(highlightedRow) > probe.areaInPixels(rowPixels) / 2,
@@ -950,15 +935,13 @@ void TraceWindowTest::presenterKeyDuringTheLastTickWaitsLikeAClick()
 // The prompt is modal: the keys reach neither button while it is open, wherever they are sent.
 void TraceWindowTest::presenterKeysDoNothingWhileThePromptIsOpen()
 {
-    TraceWindow window;
-    window.pacedDelay().setPaced(false);
+    Trace &trace = *trace_;
+    trace.answerInTheDialog();
+    TraceWindow &window = trace.window;
     QVERIFY(showAndWait(window));
-    forms::CommandButton *command1 = nullptr;
-    forms::CommandButton *command3 = nullptr;
-    forms::Timer *timer2 = nullptr;
-    FIND_CONTROL(command1, window, "Command1");
-    FIND_CONTROL(command3, window, "Command3");
-    FIND_CONTROL(timer2, window, "Timer2");
+    forms::CommandButton *command1 = trace.Command1;
+    forms::CommandButton *command3 = trace.Command3;
+    forms::Timer *timer2 = trace.Timer2;
     QSignalSpy starts(command1, &forms::CommandButton::clicked);
     QSignalSpy pauses(command3, &forms::CommandButton::clicked);
 
@@ -1036,21 +1019,23 @@ void TraceWindowTest::textBoxesAreLabelledByTheirCaptions()
 
 void TraceWindowTest::highlightedRowIsTheRowAScreenReaderFindsSelected_data()
 {
+    QTest::addColumn<QStringList>("replies");
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("row");
-    QTest::newRow("first row") << 1 << 0;
-    QTest::newRow("input row, once x is read") << 3 << 2;
-    QTest::newRow("Else, for a positive x") << 6 << 6;
-    QTest::newRow("Text2.Text = y, below the rows shown at first") << 9 << 9;
+    QTest::newRow("first row") << QStringList() << 1 << 0;
+    QTest::newRow("input row, once x is read") << QStringList{"4"} << 3 << 2;
+    QTest::newRow("Else, for a positive x") << QStringList{"4"} << 6 << 6;
+    QTest::newRow("Text2.Text = y, below the rows shown at first") << QStringList{"4"} << 9 << 9;
 }
 
 // A screen reader follows the selected row of a list as it changes, and reads it if it is in view.
 void TraceWindowTest::highlightedRowIsTheRowAScreenReaderFindsSelected()
 {
+    QFETCH(QStringList, replies);
     QFETCH(int, ticks);
     QFETCH(int, row);
     Trace &trace = *trace_;
-    QVERIFY(trace.openAndStart({QStringLiteral("4")}));
+    QVERIFY(trace.openAndStart(replies));
     trace.ticks(ticks);
     QAccessibleInterface *listing = QAccessible::queryAccessibleInterface(trace.List1);
     QVERIFY(listing && listing->tableInterface());
