@@ -50,7 +50,7 @@ void PictureBox::changeEvent(QEvent *event)
 const QPixmap &PictureBox::face()
 {
     const qreal ratio = devicePixelRatioF();
-    const double zoom = form()->zoom();
+    const double zoom = form()->scale().zoom();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     if (face_.size() == pixels && face_.devicePixelRatio() == ratio && faceZoom_ == zoom)
         return face_;
