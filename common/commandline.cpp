@@ -37,13 +37,51 @@ CommandLine::Action fail(QString &output, const QString &why)
     return CommandLine::Action::Fail;
 }
 
+// The options Qt's own application objects take and remove before a program sees its arguments
+// ("-platform offscreen", "-reverse"), with one dash or two: the command line is read before
+// there is such an object, so they are left to it here.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("title"),           QStringLiteral("name"),
+        QStringLiteral("visual"),          QStringLiteral("style"),
+        QStringLiteral("stylesheet")};
+    static const QStringList flags = {QStringLiteral("reverse"),     QStringLiteral("nograb"),
+                                      QStringLiteral("dograb"),      QStringLiteral("sync"),
+                                      QStringLiteral("widgetcount"), QStringLiteral("testability")};
+    QStringList kept;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString &argument = arguments.at(at);
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        if (at == 0 || !name.startsWith(QLatin1Char('-')) || name.size() < 2) {
+            kept << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (withValue.contains(name) && at + 1 < arguments.size())
+            ++at;
+        else if (!flags.contains(name) && !name.startsWith(QLatin1String("style=")) &&
+                 !name.startsWith(QLatin1String("qmljsdebugger=")))
+            kept << argument;
+    }
+    return kept;
+}
+
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
+CommandLine CommandLine::parse(const QStringList &arguments, bool withPace,
+                               const QString &description)
 {
     CommandLine line;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A classroom demo."));
+    parser.setApplicationDescription(description);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption zoom(
@@ -54,22 +92,26 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
         QStringLiteral("pace"),
         QStringLiteral("Run at this pace: %1 percent.").arg(alternatives(PaceSteps.percents())),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Open in full screen, the demo as large as the screen allows."));
     const QCommandLineOption reset(QStringLiteral("reset"),
                                    QStringLiteral("Forget the remembered zoom and pace first."));
     parser.addOption(zoom);
     if (withPace)
         parser.addOption(pace);
+    parser.addOption(fullScreen);
     parser.addOption(reset);
 
     QStringList known = {QStringLiteral("--help"), QStringLiteral("--version"),
                          QStringLiteral("--zoom PERCENT")};
     if (withPace)
         known << QStringLiteral("--pace PERCENT");
-    known << QStringLiteral("--reset");
+    known << QStringLiteral("--fullscreen") << QStringLiteral("--reset");
     const QString options =
         QStringLiteral("the options are ") + listed(known, QStringLiteral(" and "));
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString dashes =
@@ -119,6 +161,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, bool withPace)
     if (withPace && parser.isSet(pace) && !step(pace, PaceSteps, line.pace_))
         return line;
     line.reset_ = parser.isSet(reset);
+    line.fullScreen_ = parser.isSet(fullScreen);
     return line;
 }
 

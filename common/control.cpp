@@ -34,7 +34,7 @@ void Control::setShown(bool shown)
 
 void Control::applyScale(const TwipsScale &scale)
 {
-    widget_->setGeometry(scale.toPixels(twips_));
+    widget_->setGeometry(scale.toPixels(twips_).translated(form_->clientOrigin()));
     // Set on every control rather than inherited: a styled control keeps the font it had when
     // its style sheet was set.
     widget_->setFont(font_.value_or(form_->fontSpec()).toFont(scale));
@@ -43,7 +43,7 @@ void Control::applyScale(const TwipsScale &scale)
 void Control::setTwipsGeometry(const QRectF &twips)
 {
     twips_ = twips;
-    widget_->setGeometry(form_->scale().toPixels(twips_));
+    widget_->setGeometry(form_->scale().toPixels(twips_).translated(form_->clientOrigin()));
 }
 
 } // namespace forms

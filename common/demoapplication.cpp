@@ -5,6 +5,7 @@
 #include "demosession.h"
 #include "demosettings.h"
 #include "form.h"
+#include "menuentry.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -13,6 +14,8 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <cstdlib>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -20,6 +23,43 @@
 #endif
 
 namespace forms {
+
+namespace {
+
+QString programName;
+
+// Where Qt would choose its platform itself and finds none of the displays it could open a
+// window on. A platform named by QT_QPA_PLATFORM (offscreen, for one) is Qt's to judge.
+bool hasNoDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+void sayNoDisplay()
+{
+    QTextStream(stderr) << programName
+                        << QStringLiteral(": there is no display to open the window on\n");
+}
+
+// A display that is named but cannot be opened makes Qt give up with a fatal message and abort:
+// the program ends as without a display instead.
+QtMessageHandler qtHandler = nullptr;
+void noDisplayOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    sayNoDisplay();
+    std::_Exit(1);
+}
+
+} // namespace
 
 DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     : QApplication(argc, argv)
@@ -36,6 +76,11 @@ DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     substituteFonts();
     useQtTranslation(QLocale::system());
+    if (!name.isEmpty()) {
+        // A Wayland desktop matches the window to its menu entry by this name.
+        setDesktopFileName(name);
+        setWindowIcon(MenuEntry(name).icon());
+    }
 }
 
 DemoApplication::~DemoApplication()
@@ -45,9 +90,18 @@ DemoApplication::~DemoApplication()
 #endif
 }
 
-int DemoApplication::run(Form &window)
+int DemoApplication::runDemo(int &argc, char **argv, const QString &name, Motion motion,
+                             const std::function<std::unique_ptr<Form>()> &makeWindow)
 {
-    const CommandLine line = CommandLine::parse(arguments(), window.hasSlowMotion());
+    CommandLine line;
+    {
+        // Qt's help text needs an application; a core one needs no display.
+        QCoreApplication parsing(argc, argv);
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setApplicationVersion(QStringLiteral(DEMOS_VERSION));
+        line = CommandLine::parse(QCoreApplication::arguments(), motion == Motion::SlowMotion,
+                                  MenuEntry(name).comment());
+    }
     switch (line.action()) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
@@ -59,6 +113,24 @@ int DemoApplication::run(Form &window)
     case CommandLine::Action::Run:
         break;
     }
+
+    programName = name;
+    if (hasNoDisplay()) {
+        sayNoDisplay();
+        return 1;
+    }
+    qtHandler = qInstallMessageHandler(noDisplayOnFatal);
+    DemoApplication app(argc, argv, name);
+    qInstallMessageHandler(qtHandler);
+
+    const std::unique_ptr<Form> window = makeWindow();
+    Q_ASSERT_X(window->hasSlowMotion() == (motion == Motion::SlowMotion), "runDemo",
+               "the window's slow motion differs from its program's");
+    return app.run(*window, line);
+}
+
+int DemoApplication::run(Form &window, const CommandLine &line)
+{
     DemoSettings settings;
     DemoSession session(window, settings);
     session.open(line);

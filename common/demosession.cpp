@@ -4,10 +4,12 @@
 #include "commandline.h"
 #include "demosettings.h"
 #include "form.h"
-#include "ladder.h"
-#include "twipsscale.h"
+#include "screenfit.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace forms {
 
@@ -28,23 +30,48 @@ void DemoSession::open(const CommandLine &line)
     // A window without slow motion keeps its full pace.
     window_.setPace(settings_.pace().value_or(1.0));
     const double wanted = settings_.zoom().value_or(1.0);
-    window_.setZoom(largestZoomThatFits(window_.clientTwips(), wanted,
-                                        window_.screen()->availableGeometry().size()));
+    window_.setZoom(ScreenFit::largestZoom(window_.clientTwips(), wanted,
+                                           window_.screen()->availableGeometry().size()));
 
     // From here on, a change is the teacher's and is remembered.
-    connect(&window_, &Form::zoomChanged, this, [this](double zoom) { settings_.setZoom(zoom); });
+    connect(&window_, &Form::zoomChanged, this, [this](double zoom) {
+        if (!fittingFrame_)
+            settings_.setZoom(zoom);
+    });
     connect(&window_, &Form::paceChanged, this, [this](double pace) { settings_.setPace(pace); });
-    window_.show();
+    if (line.fullScreen())
+        window_.enterFullScreen();
+    else
+        window_.show();
+    if (QWindow *handle = window_.windowHandle())
+        handle->installEventFilter(this);
 }
 
-double DemoSession::largestZoomThatFits(QSize clientTwips, double wanted, QSize available)
+bool DemoSession::eventFilter(QObject *watched, QEvent *event)
 {
-    for (double zoom = wanted; zoom > ZoomSteps.lowest(); zoom = ZoomSteps.below(zoom)) {
-        const QSize pixels = TwipsScale(zoom).toPixels(QSizeF(clientTwips));
-        if (pixels.width() <= available.width() && pixels.height() <= available.height())
-            return zoom;
+    QWindow *handle = window_.windowHandle();
+    if (event->type() == QEvent::Expose && watched == handle && handle->isExposed() &&
+        !window_.isFullScreen()) {
+        handle->removeEventFilter(this);
+        // After the expose is handled, as the window manager has framed the window by then.
+        QTimer::singleShot(0, this, &DemoSession::fitFrame);
     }
-    return ZoomSteps.lowest();
+    return QObject::eventFilter(watched, event);
+}
+
+void DemoSession::fitFrame()
+{
+    QWindow *handle = window_.windowHandle();
+    if (!handle || window_.isFullScreen())
+        return;
+    const double fitting = ScreenFit::largestZoom(window_.clientTwips(), window_.zoom(),
+                                                  window_.screen()->availableGeometry().size(),
+                                                  handle->frameMargins());
+    if (fitting == window_.zoom())
+        return;
+    fittingFrame_ = true;
+    window_.setZoom(fitting);
+    fittingFrame_ = false;
 }
 
 } // namespace forms

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "form.h"
 
+#include "accessiblerole.h"
+#include "announcer.h"
 #include "backcolor.h"
 #include "control.h"
 #include "dialogprompt.h"
 #include "ladder.h"
+#include "screenfit.h"
 #include "timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace forms {
 
@@ -24,6 +31,18 @@ QString slowMotionSuffix(double pace)
     return QStringLiteral(" — 慢放 %1%").arg(qRound(pace * 100));
 }
 
+// F11 and the platform's own full-screen key, each once: a key bound twice would be ambiguous
+// and do nothing.
+QList<QKeySequence> fullScreenKeys()
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
 } // namespace
 
 Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWidget *parent)
@@ -33,6 +52,12 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     , font_(font)
     , prompt_(std::make_unique<DialogPrompt>())
 {
+    // A window of a fixed size does not maximise: the window manager offers no maximise button.
+    if (!parent)
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A window, whose title a screen reader reads, where a mere container would not have one;
+    // before the title is set, which a listening reader hears of.
+    installAccessibleRole<Form, QAccessible::Window>();
     updateTitle();
     applyScale();
 
@@ -41,6 +66,17 @@ Form::Form(const QString &caption, QSize clientTwips, const FontSpec &font, QWid
     addKey(QKeySequence::ZoomOut, &Form::zoomOut);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
             [this] { setZoom(1.0); });
+
+    auto *toggleKey = new QShortcut(this);
+    toggleKey->setKeys(fullScreenKeys());
+    connect(toggleKey, &QShortcut::activated, this, &Form::toggleFullScreen);
+    auto *slideshowKey = new QShortcut(this);
+    slideshowKey->setKeys({QKeySequence(Qt::Key_F5), QKeySequence(Qt::SHIFT | Qt::Key_F5)});
+    connect(slideshowKey, &QShortcut::activated, this, &Form::enterFullScreen);
+    // Only in full screen, so that Esc means nothing else anywhere else.
+    leaveFullScreenKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreenKey_->setEnabled(false);
+    connect(leaveFullScreenKey_, &QShortcut::activated, this, &Form::leaveFullScreen);
 }
 
 Form::~Form()
@@ -63,24 +99,58 @@ void Form::setBackColor(QColor colour)
 
 void Form::setZoom(double zoom)
 {
-    if (zoom == scale_.zoom())
+    if (zoom == zoom_ || isFullScreen())
         return;
     const QPoint topLeft = pos();
+    zoom_ = zoom;
     scale_ = TwipsScale(zoom);
     applyScale();
     if (isWindow() && isVisible())
-        move(topLeft);
+        keepFrameOnScreen(topLeft);
     emit zoomChanged(zoom);
 }
 
 void Form::zoomIn()
 {
-    setZoom(ZoomSteps.above(zoom()));
+    const double larger = ZoomSteps.above(zoom());
+    if (isWindow() && screen() &&
+        !ScreenFit::fits(clientTwips_, larger, frameMargins(),
+                         screen()->availableGeometry().size()))
+        return;
+    setZoom(larger);
 }
 
 void Form::zoomOut()
 {
     setZoom(ZoomSteps.below(zoom()));
+}
+
+void Form::enterFullScreen()
+{
+    if (!isWindow() || isFullScreen())
+        return;
+    // A fixed size would keep the window from filling the screen.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+}
+
+void Form::leaveFullScreen()
+{
+    if (!isFullScreen())
+        return;
+    // The fixed size first, so that the window manager frames the window as one that does not
+    // resize again.
+    setFixedSize(TwipsScale(zoom_).toPixels(QSizeF(clientTwips_)));
+    showNormal();
+}
+
+void Form::toggleFullScreen()
+{
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        enterFullScreen();
 }
 
 void Form::setPace(double pace)
@@ -154,6 +224,25 @@ void Form::presenterBack()
         emit clicked();
 }
 
+// With a screen reader listening, the keypad's Page Up and Page Down are its own review keys: they
+// pass the presenter keys by and reach it as key presses. The main keys stay the remote's.
+bool Form::isScreenReaderKey(const QKeyEvent &key) const
+{
+    return presenterKeys_ && (key.modifiers() & Qt::KeypadModifier) &&
+           (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) &&
+           QAccessible::isActive();
+}
+
+void Form::announce(const QString &text)
+{
+    if (!announcer_) {
+        if (!QAccessible::isActive())
+            return;
+        announcer_ = new Announcer(this);
+    }
+    announcer_->announce(text);
+}
+
 void Form::addLine(const Line &line)
 {
     lines_.push_back(line);
@@ -179,9 +268,21 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool Form::event(QEvent *event)
+{
+    // Taken as the window's own key, so that no shortcut acts on it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isScreenReaderKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void Form::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.translate(clientOrigin_);
     for (const Line &line : lines_)
         line.paint(painter, scale_);
 }
@@ -193,8 +294,10 @@ void Form::mousePressEvent(QMouseEvent *event)
 
 void Form::mouseReleaseEvent(QMouseEvent *event)
 {
+    // In full screen the margins around the client area are not the window's surface.
+    const QRect client(clientOrigin_, scale_.toPixels(QSizeF(clientTwips_)));
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+                       client.contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();
@@ -210,6 +313,31 @@ void Form::wheelEvent(QWheelEvent *event)
 {
     if (!zoomByWheel(event))
         QWidget::wheelEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    if (isFullScreen())
+        fitFullScreen();
+    QWidget::resizeEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isFullScreen() != wasFullScreen_) {
+        wasFullScreen_ = isFullScreen();
+        leaveFullScreenKey_->setEnabled(wasFullScreen_);
+        if (wasFullScreen_) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            fitFullScreen();
+        } else {
+            scale_ = TwipsScale(zoom_);
+            clientOrigin_ = QPoint();
+            applyScale();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
@@ -254,12 +382,38 @@ void Form::updateTitle()
 void Form::applyScale()
 {
     setFont(font_.toFont(scale_));
-    setFixedSize(scale_.toPixels(QSizeF(clientTwips_)));
+    if (!isFullScreen())
+        setFixedSize(scale_.toPixels(QSizeF(clientTwips_)));
     for (QObject *child : children()) {
         if (auto *control = dynamic_cast<Control *>(child))
             control->applyScale(scale_);
     }
     update();
+}
+
+// The client area at the largest scale at which it fits the screen whole, centred.
+void Form::fitFullScreen()
+{
+    const double largest = ScreenFit::largestScale(clientTwips_, size());
+    const QSize client = TwipsScale(largest).toPixels(QSizeF(clientTwips_));
+    const QPoint origin((width() - client.width()) / 2, (height() - client.height()) / 2);
+    if (largest == scale_.zoom() && origin == clientOrigin_)
+        return;
+    scale_ = TwipsScale(largest);
+    clientOrigin_ = origin;
+    applyScale();
+}
+
+void Form::keepFrameOnScreen(QPoint topLeft)
+{
+    const QRect frame(topLeft, size().grownBy(frameMargins()));
+    move(screen() ? ScreenFit::keptInside(frame, screen()->availableGeometry()) : topLeft);
+}
+
+// The window manager's title bar and borders, once it has framed the window; none before.
+QMargins Form::frameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 } // namespace forms

@@ -3,7 +3,9 @@
 // controls on it, its own lines, its load and click events and its modal prompt. For projectors
 // it zooms live (Ctrl++, Ctrl+-, Ctrl+0, Ctrl with the wheel): a view only, twips stay as they are.
 // A window that animates can also run in slow motion (Ctrl+[ slower, Ctrl+] faster), and a
-// presenter remote's Page Down and Page Up press its buttons.
+// presenter remote's Page Down and Page Up press its buttons. To a screen reader it is a window
+// named by its title, and it can have the reader say a text (see announce). Its frame stays on
+// the screen, and full screen fills a projector with it.
 #pragma once
 
 #include "fontspec.h"
@@ -12,6 +14,7 @@
 #include "twipsscale.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -20,8 +23,12 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
+class QShortcut;
 
 namespace forms {
+
+class Announcer;
 
 class Form : public QWidget
 {
@@ -39,11 +46,27 @@ public:
 
     QSize clientTwips() const { return clientTwips_; }
     const FontSpec &fontSpec() const { return font_; }
+    // The scale the window draws at: its zoom, or in full screen the largest that fits the screen.
     const TwipsScale &scale() const { return scale_; }
-    double zoom() const { return scale_.zoom(); }
+    // Where the client area's top-left lies in the window: in full screen it is centred, the
+    // margins around it in the back colour.
+    QPoint clientOrigin() const { return clientOrigin_; }
+
+    // A zoom step; in full screen the zoom stays as it was, for the window to return to. A zoom
+    // keeps the window's frame inside the available area of its screen, moved left or up where
+    // it would run past the right or bottom edge; zooming in stops where the frame would no
+    // longer fit.
+    double zoom() const { return zoom_; }
     void setZoom(double zoom);
     void zoomIn();
     void zoomOut();
+
+    // Full screen, for a projector: F11 (and the platform's full-screen key) toggles it, F5 and
+    // Shift+F5 (a presenter remote's slideshow button) turn it on, Esc turns it off. Leaving it
+    // returns the window to its zoom and place.
+    void enterFullScreen();
+    void leaveFullScreen();
+    void toggleFullScreen();
 
     // 1 is the demo's own pace, 0.5 and 0.25 slow motion; only a window with slow motion (see
     // allowSlowMotion) takes another pace than 1. Its timers and delays follow it.
@@ -61,6 +84,11 @@ public:
     void setPresenterBackToWindowClick();
 
     void addLine(const Line &line);
+
+    // Has a listening screen reader say the text, without moving the focus; what one handler
+    // announces is said as one text once the event loop, or a delay's event pump, runs. Without
+    // a reader it does nothing.
+    void announce(const QString &text);
 
     // Shows the modal prompt and waits for its answer.
     PromptReply inputBox(const QString &promptText, const QString &title);
@@ -85,11 +113,14 @@ protected:
     // For a window that animates: the pace keys work and the title names a slower pace.
     void allowSlowMotion();
 
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,18 +128,27 @@ private:
     void watchControl(QWidget *control);
     bool zoomByWheel(QWheelEvent *event);
     void applyScale();
+    void fitFullScreen();
+    void keepFrameOnScreen(QPoint topLeft);
+    QMargins frameMargins() const;
     void updateTitle();
     void addKey(const QKeySequence &keys, void (Form::*action)());
     void addPresenterKeys();
     void presenterNext();
     void presenterBack();
+    bool isScreenReaderKey(const QKeyEvent &key) const;
 
     QString caption_;
     QSize clientTwips_;
     FontSpec font_;
+    double zoom_ = 1.0;
     TwipsScale scale_;
+    QPoint clientOrigin_;
+    bool wasFullScreen_ = false;
+    QShortcut *leaveFullScreenKey_ = nullptr;
     std::vector<Line> lines_;
     std::unique_ptr<Prompt> prompt_;
+    Announcer *announcer_ = nullptr;
     bool slowMotion_ = false;
     double pace_ = 1.0;
     QPointer<QAbstractButton> presenterNext_;

@@ -58,6 +58,17 @@ void ListBox::setRowSelected(int row, bool selected)
     repaint();
 }
 
+// Qt's list tells a screen reader that the focus moved to its new current row even while the
+// keyboard focus is elsewhere, and the reader's idea of the focus would follow: only a list with
+// the focus says so.
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 bool ListBox::isInList(int row) const
 {
     if (row >= 0 && row < count())

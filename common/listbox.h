@@ -23,6 +23,9 @@ public:
     // change is on screen when the call returns.
     void setRowSelected(int row, bool selected);
 
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
     bool isInList(int row) const;
 };

@@ -4,7 +4,10 @@
 #include "eventpump.h"
 #include "form.h"
 
-#include <algorithm>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <thread>
 
 namespace forms {
@@ -17,17 +20,11 @@ PacedDelay::PacedDelay(Pump pump, const Form *window)
 
 void PacedDelay::dell(int k)
 {
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const std::int64_t perPass = k > 0 ? std::int64_t(k) * k : 0;
     // Read once: a change of pace applies from the next call on.
     const std::chrono::nanoseconds iteration = iterationPace();
-    const std::chrono::nanoseconds pass = perPass * iteration;
-    // A sleep that ends a pass's deadline this far ahead or more is taken; a shorter one is left
-    // to the passes after it.
-    const std::chrono::nanoseconds shortestSleep =
-        pump_ == Pump::WhileWaiting ? std::max(LongestPumpGap - pass, std::chrono::nanoseconds(0))
-                                    : std::chrono::nanoseconds::max();
+    const Clock::time_point deadline = start + Passes * perPass * iteration;
     if (observer_)
         observer_->delayStarted(k, iteration);
     for (int a = 1; a <= Passes; ++a) {
@@ -39,11 +36,6 @@ void PacedDelay::dell(int k)
             for (int c = 1; c <= k; ++c)
                 iterations_ = iterations_ + 1;
         }
-        if (paced_ && perPass > 0) {
-            const Clock::time_point deadline = start + a * pass;
-            if (a == Passes || deadline - Clock::now() >= shortestSleep)
-                std::this_thread::sleep_until(deadline);
-        }
         if (observer_)
             observer_->passFinished(a);
         if (pump_ == Pump::WhileWaiting) {
@@ -51,7 +43,47 @@ void PacedDelay::dell(int k)
             doEvents();
         }
     }
+    if (paced_) {
+        if (pump_ == Pump::WhileWaiting)
+            waitHandlingEvents(deadline);
+        else
+            std::this_thread::sleep_until(deadline);
+    }
     finish(Passes);
+}
+
+void PacedDelay::waitHandlingEvents(Clock::time_point deadline)
+{
+    if (!QAbstractEventDispatcher::instance()) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    // A timer of this call's own: a delay that starts in a handler run here waits for its own
+    // deadline and leaves this one alone.
+    QTimer wakeUp;
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.setSingleShot(true);
+    for (;;) {
+        if (windowClosed())
+            return;
+        // Whole milliseconds, counted again after every wake-up: the dispatcher rounds a
+        // timer's remaining time up to the next millisecond each time it waits again.
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() < 1)
+            break;
+        wakeUp.start(left);
+        // Returns once it has handled something: input, a timer's tick, the close, or the wake-up.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // Less than a millisecond is left. A sleep that short ends on time where the system's timer
+    // is fine-grained; on Windows a sleep lasts at least a tick of it, so the rest is spun there.
+#ifdef Q_OS_WIN
+    while (Clock::now() < deadline)
+        std::this_thread::yield();
+#else
+    std::this_thread::sleep_until(deadline);
+#endif
 }
 
 double PacedDelay::pace() const

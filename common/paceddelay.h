@@ -3,12 +3,12 @@
 // in one variant running the event pump after each of its 300 passes, in the other never.
 //
 // A bare loop would be over in a blink on any machine of today, so each iteration is paced to
-// a fixed time, 0.25 us at full pace and longer in slow motion: after a pass the delay sleeps
-// until that pass's deadline, counted from the start of the call, so a slow pump is caught up
-// rather than added. Every sleep costs the processor a wake-up, so the delay sleeps as seldom as
-// it may: the pumping variant only once a sleep would bring the next pump close to
-// LongestPumpGap after the last, and the other, in which nothing can happen between passes, only
-// after its last pass.
+// a fixed time, 0.25 us at full pace and longer in slow motion: the passes run back to back, and
+// then the call waits once for its deadline, counted from its start, so that slow passes are
+// caught up rather than added. Every wake-up costs the processor, so a call waits only once: the
+// pumping variant, whose first pump paints what its caller changed, waits in the event
+// dispatcher, which wakes only for input, a timer or the window's close and handles it at once;
+// the other, in which nothing can happen until it returns, sleeps.
 #pragma once
 
 #include <QPointer>
@@ -28,7 +28,7 @@ public:
 
     // Told of every call as it runs, for the tests and the benchmark: the k a caller passed and
     // the pace of one iteration, each pass as it ends (before the event pump runs after it), and
-    // how many passes the call made.
+    // how many passes the call made, once it returns, after its wait.
     class Observer
     {
     public:
@@ -44,8 +44,6 @@ public:
 
     static constexpr std::chrono::nanoseconds IterationPace{250};
     static constexpr int Passes = 300;
-    // Input waits no longer than this for the event pump, plus the time of one pass.
-    static constexpr std::chrono::microseconds LongestPumpGap{1500};
 
     // The delay stops waiting, and pumping, once its window has been closed; without a window
     // it always runs to the end.
@@ -59,7 +57,7 @@ public:
     void setPace(double pace) { pace_ = pace; }
     std::chrono::nanoseconds iterationPace() const;
 
-    // Tests run the delay unpaced: the iterations and pumps all happen, without the waits.
+    // Tests run the delay unpaced: the iterations and pumps all happen, without the wait.
     void setPaced(bool paced) { paced_ = paced; }
     bool isPaced() const { return paced_; }
 
@@ -71,6 +69,10 @@ public:
     void setObserver(Observer *observer) { observer_ = observer; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // Handles events as they come until the deadline, or until the window is closed.
+    void waitHandlingEvents(Clock::time_point deadline);
     bool windowClosed() const;
     void finish(int passes);
 

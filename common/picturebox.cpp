@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "picturebox.h"
 
+#include "accessiblerole.h"
 #include "form.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QtMath>
 
-#include <mutex>
-
 namespace forms {
-
-namespace {
-
-// Qt takes a widget of a kind it does not know for a mere container, which a screen reader calls
-// a filler; a picture box is an image.
-QAccessibleInterface *accessibleImage(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(PictureBox::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<PictureBox *>(object), QAccessible::Graphic);
-}
-
-} // namespace
 
 PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
                        std::shared_ptr<const Picture> picture, std::optional<QColor> backColour)
@@ -32,10 +16,8 @@ PictureBox::PictureBox(Form &form, const QString &name, const QRectF &twips,
     , picture_(std::move(picture))
     , backColour_(backColour)
 {
-    // Before the name is set, which a listening screen reader hears of: Qt keeps the first
-    // interface it makes for a widget.
-    static std::once_flag imageFactoryInstalled;
-    std::call_once(imageFactoryInstalled, [] { QAccessible::installFactory(accessibleImage); });
+    // Before the name is set, which a listening screen reader hears of.
+    installAccessibleRole<PictureBox, QAccessible::Graphic>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click on a picture is a click on a control, not on the window under it.
     setAttribute(Qt::WA_NoMousePropagation);
@@ -68,7 +50,7 @@ void PictureBox::changeEvent(QEvent *event)
 const QPixmap &PictureBox::face()
 {
     const qreal ratio = devicePixelRatioF();
-    const double zoom = form()->zoom();
+    const double zoom = form()->scale().zoom();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     if (face_.size() == pixels && face_.devicePixelRatio() == ratio && faceZoom_ == zoom)
         return face_;

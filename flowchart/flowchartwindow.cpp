@@ -225,26 +225,36 @@ void FlowchartWindow::flashFigure(Figure figure)
 {
     switch (figure) {
     case Figure::StartTerminal:
-        flash2(*Picture1, *Picture2);
+        flashAndAnnounce(*Picture1, *Picture2);
         break;
     case Figure::Decision:
-        flash2(*Picture4, *Picture5);
+        flashAndAnnounce(*Picture4, *Picture5);
         break;
     case Figure::StatementGroup1:
-        flash2(*Picture8, *Picture9);
+        flashAndAnnounce(*Picture8, *Picture9);
         break;
     case Figure::StatementGroup2:
-        flash2(*Picture10, *Picture11);
+        flashAndAnnounce(*Picture10, *Picture11);
         break;
     case Figure::EndTerminal:
-        flash2(*Picture12, *Picture13);
+        flashAndAnnounce(*Picture12, *Picture13);
         break;
     }
 }
 
 void FlowchartWindow::flashOutcome(Outcome outcome)
 {
-    flash(outcome == Outcome::True ? *Label1 : *Label2);
+    forms::Label &label = outcome == Outcome::True ? *Label1 : *Label2;
+    announce(label.text());
+    flash(label);
+}
+
+// A screen reader says the figure's name as its lit picture first shows, in the flash's first
+// event pump.
+void FlowchartWindow::flashAndAnnounce(forms::PictureBox &idle, forms::PictureBox &lit)
+{
+    announce(lit.accessibleName());
+    flash2(idle, lit);
 }
 
 void FlowchartWindow::setTicking(bool ticking)

@@ -43,6 +43,7 @@ private:
 
     void flashFigure(Figure figure) override;
     void flashOutcome(Outcome outcome) override;
+    void flashAndAnnounce(forms::PictureBox &idle, forms::PictureBox &lit);
     void setTicking(bool ticking) override;
 
     void addConnectors();

@@ -4,7 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv, QStringLiteral("Brelvo"));
-    FlowchartWindow window;
-    return app.run(window);
+    return forms::DemoApplication::runDemo<FlowchartWindow>(
+        argc, argv, QStringLiteral("Brelvo"), forms::DemoApplication::Motion::SlowMotion);
 }

@@ -4,7 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv, QStringLiteral("Pelido"));
-    MovingCaptionWindow window;
-    return app.run(window);
+    return forms::DemoApplication::runDemo<MovingCaptionWindow>(
+        argc, argv, QStringLiteral("Pelido"), forms::DemoApplication::Motion::Plain);
 }

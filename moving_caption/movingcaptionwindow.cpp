@@ -2,6 +2,7 @@
 #include "movingcaptionwindow.h"
 
 #include "commandbutton.h"
+#include "conversions.h"
 #include "label.h"
 
 namespace {
@@ -36,9 +37,17 @@ MovingCaptionWindow::MovingCaptionWindow(QWidget *parent)
 void MovingCaptionWindow::moveRight()
 {
     Label1->setLeft(Label1->left() + Step);
+    announceLeft();
 }
 
 void MovingCaptionWindow::moveLeft()
 {
     Label1->setLeft(Label1->left() - Step);
+    announceLeft();
+}
+
+// What the demo teaches: a screen reader says the caption's new Left in twips, "Left 715".
+void MovingCaptionWindow::announceLeft()
+{
+    announce(QStringLiteral("Left ") + forms::singleToText(Label1->left()));
 }

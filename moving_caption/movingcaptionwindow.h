@@ -20,6 +20,7 @@ public:
 private:
     void moveRight();
     void moveLeft();
+    void announceLeft();
 
     forms::Label *Label1;
     forms::CommandButton *Command1;

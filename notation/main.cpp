@@ -4,7 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv, QStringLiteral("Mossan"));
-    NotationWindow window;
-    return app.run(window);
+    return forms::DemoApplication::runDemo<NotationWindow>(argc, argv, QStringLiteral("Mossan"),
+                                                           forms::DemoApplication::Motion::Plain);
 }

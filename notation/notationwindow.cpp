@@ -27,10 +27,10 @@ NotationWindow::NotationWindow(QWidget *parent)
     : Form(QStringLiteral("Mossan"), layout::Form1, windowFont(), parent)
     , Label1(new forms::Label(*this, QStringLiteral("Label1"), layout::Label1,
                               QStringLiteral("0.123")))
-    , Label2(new forms::Label(*this, QStringLiteral("Label2"), layout::Label2,
-                              QStringLiteral("E4")))
-    , Label3(new forms::Label(*this, QStringLiteral("Label3"), layout::Label3,
-                              QStringLiteral("1230")))
+    , Label2(
+          new forms::Label(*this, QStringLiteral("Label2"), layout::Label2, QStringLiteral("E4")))
+    , Label3(
+          new forms::Label(*this, QStringLiteral("Label3"), layout::Label3, QStringLiteral("1230")))
     , Command1(new forms::CommandButton(*this, QStringLiteral("Command1"), layout::Command1,
                                         QStringLiteral("表示")))
 {
@@ -46,8 +46,10 @@ void NotationWindow::load()
     Label3->setShown(false);
 }
 
-// Once shown, the value stays shown: nothing hides it again.
+// Once shown, the value stays shown: nothing hides it again. A screen reader says it at each
+// click.
 void NotationWindow::showValue()
 {
     Label3->setShown(true);
+    announce(Label3->text());
 }

@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation, qt6-translations-l10n")
 # Named by hand only where dpkg-shlibdeps cannot name them when the package is built.
 set(qt_minimum "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
+# libqt6svg6 draws the windows' icons.
 set(CPACK_DEMOS_QT_DEPENDS
-    "libqt6widgets6 (>= ${qt_minimum}), libqt6gui6 (>= ${qt_minimum}), libqt6core6 (>= ${qt_minimum})")
+    "libqt6widgets6 (>= ${qt_minimum}), libqt6gui6 (>= ${qt_minimum}), libqt6core6 (>= ${qt_minimum}), libqt6svg6 (>= ${qt_minimum})")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpackdependencies.cmake)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -7,9 +7,14 @@
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-noto-cjk fonts-liberation)
 # Qt's translations of its own texts, so that the prompt's buttons speak the machine's language.
 BUILD_PACKAGES+=(qt6-translations-l10n)
+# Qt's SVG support, which draws each window's icon from its menu entry's picture.
+BUILD_PACKAGES+=(qt6-svg-dev)
 # What the tests need beyond that: an X server of their own, the tools that find a program's
-# window on it, and the checker of menu entries.
-TEST_PACKAGES=(xvfb x11-utils desktop-file-utils)
+# window on it and read its frame, a real window manager, and the checker of menu entries.
+TEST_PACKAGES=(xvfb x11-utils openbox desktop-file-utils)
+# Qt's platform headers, through which the tests switch Qt's accessibility on as a screen reader
+# does.
+TEST_PACKAGES+=(qt6-base-private-dev)
 
 # Installs the named Debian packages that are not installed yet; when none is missing it does
 # nothing and touches no network.

@@ -4,7 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    forms::DemoApplication app(argc, argv, QStringLiteral("Quintar"));
-    TraceWindow window;
-    return app.run(window);
+    return forms::DemoApplication::runDemo<TraceWindow>(argc, argv, QStringLiteral("Quintar"),
+                                                        forms::DemoApplication::Motion::SlowMotion);
 }

@@ -102,9 +102,14 @@ void TraceWindow::tick()
     sequencer_.tick(*this);
 }
 
+// A screen reader says each row as it lights; while the listing has the keyboard focus, it tells
+// the reader of a new current row itself.
 void TraceWindow::highlightRow(int row)
 {
+    const bool listingTellsIt = List1->hasFocus() && List1->currentRow() != row;
     List1->setRowSelected(row, true);
+    if (!listingTellsIt)
+        announce(List1->item(row)->text().trimmed());
 }
 
 void TraceWindow::unhighlightRow(int row)
@@ -112,19 +117,24 @@ void TraceWindow::unhighlightRow(int row)
     List1->setRowSelected(row, false);
 }
 
+// A screen reader says each value as it shows, after its caption: "X= 4".
 void TraceWindow::showX(const QString &text)
 {
     Text1->showText(text);
+    announce(Label1->text() + QLatin1Char(' ') + text);
 }
 
 void TraceWindow::showY(const QString &text)
 {
     Text2->showText(text);
+    announce(Label2->text() + QLatin1Char(' ') + text);
 }
 
+// A screen reader does not read a new caption of the focused button by itself.
 void TraceWindow::showPaused(bool paused)
 {
     Command3->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+    announce(Command3->text());
 }
 
 void TraceWindow::setTicking(bool ticking)

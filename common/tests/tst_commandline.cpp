@@ -10,10 +10,10 @@ Q_DECLARE_METATYPE(CommandLine::Action)
 
 namespace {
 
-const QString AllOptions =
-    QStringLiteral("the options are --help, --version, --zoom PERCENT, --pace PERCENT and --reset");
+const QString AllOptions = QStringLiteral(
+    "the options are --help, --version, --zoom PERCENT, --pace PERCENT, --fullscreen and --reset");
 const QString OptionsWithoutPace =
-    QStringLiteral("the options are --help, --version, --zoom PERCENT and --reset");
+    QStringLiteral("the options are --help, --version, --zoom PERCENT, --fullscreen and --reset");
 
 CommandLine parse(const QStringList &arguments, bool withPace)
 {
@@ -35,6 +35,9 @@ private slots:
     void helpNamesTheOptions_data();
     void helpNamesTheOptions();
     void versionNamesTheProgram();
+    void fullScreenIsAsked_data();
+    void fullScreenIsAsked();
+    void helpOpensWithTheDescription();
 };
 
 void CommandLineTest::initTestCase()
@@ -58,6 +61,10 @@ void CommandLineTest::goodArguments_data()
     QTest::newRow("--pace 25 --zoom 300 --reset")
         << QStringList{"--pace", "25", "--zoom", "300", "--reset"} << true << 3.0 << 0.25 << true;
     QTest::newRow("--reset alone") << QStringList{"--reset"} << false << 0.0 << 0.0 << true;
+    QTest::newRow("Qt's own -platform offscreen is Qt's")
+        << QStringList{"-platform", "offscreen", "--zoom", "200"} << true << 2.0 << 0.0 << false;
+    QTest::newRow("Qt's own --reverse and -style=fusion are Qt's")
+        << QStringList{"--reverse", "-style=fusion", "--reset"} << false << 0.0 << 0.0 << true;
     QTest::newRow("the last --zoom counts")
         << QStringList{"--zoom", "150", "--zoom", "250"} << false << 2.5 << 0.0 << false;
 }
@@ -135,7 +142,8 @@ void CommandLineTest::helpNamesTheOptions()
     QFETCH(bool, withPace);
     const CommandLine line = parse({QStringLiteral("--help")}, withPace);
     QCOMPARE(line.action(), CommandLine::Action::ShowHelp);
-    for (const char *option : {"--help", "--version", "--zoom <PERCENT>", "--reset"})
+    for (const char *option :
+         {"--help", "--version", "--zoom <PERCENT>", "--fullscreen", "--reset"})
         QVERIFY2(line.output().contains(QLatin1String(option)), option);
     QCOMPARE(line.output().contains(QStringLiteral("--pace <PERCENT>")), withPace);
 }
@@ -147,6 +155,36 @@ void CommandLineTest::versionNamesTheProgram()
     QCOMPARE(line.output(),
              QStringLiteral("Brelvo ") + QCoreApplication::applicationVersion() + '\n');
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+}
+
+void CommandLineTest::fullScreenIsAsked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("--fullscreen") << QStringList{"--fullscreen"} << true;
+    QTest::newRow("--fullscreen with a zoom")
+        << QStringList{"--zoom", "200", "--fullscreen"} << true;
+}
+
+void CommandLineTest::fullScreenIsAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fullScreen);
+    const CommandLine line = parse(arguments, true);
+    QCOMPARE(line.action(), CommandLine::Action::Run);
+    QCOMPARE(line.fullScreen(), fullScreen);
+}
+
+void CommandLineTest::helpOpensWithTheDescription()
+{
+    const QString description = QStringLiteral("用流程图演示双分支选择结构");
+    const CommandLine line = CommandLine::parse(
+        {QStringLiteral("/usr/bin/Brelvo"), QStringLiteral("--help")}, true, description);
+    const QStringList lines = line.output().split('\n');
+    QVERIFY(lines.size() > 2);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("Usage: ")), qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), description);
 }
 
 DEMO_TEST_MAIN(CommandLineTest)

@@ -8,6 +8,7 @@
 #include "demotest.h"
 #include "form.h"
 #include "formtesting.h"
+#include "screenfit.h"
 #include "slowmotionform.h"
 
 #include <QDir>
@@ -261,7 +262,7 @@ void DemoSessionTest::largestZoomThatFits()
     QFETCH(double, wanted);
     QFETCH(QSize, available);
     QFETCH(double, zoom);
-    QCOMPARE(DemoSession::largestZoomThatFits(clientTwips, wanted, available), zoom);
+    QCOMPARE(ScreenFit::largestZoom(clientTwips, wanted, available), zoom);
 }
 
 DEMO_TEST_MAIN(DemoSessionTest)

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The list box: one selected row at a time, drawn at once, scrolled into view, rows as tall as
-// the font, and an index outside the list.
+// the font, an index outside the list, and a screen reader's focus on a selected row only while
+// the list has the keyboard focus.
+#include "commandbutton.h"
 #include "demotest.h"
 #include "form.h"
 #include "formtesting.h"
 #include "listbox.h"
+#include "listeningreader.h"
 #include "sampleform.h"
 #include "testcolours.h"
 #include "windowprobe.h"
@@ -36,6 +39,8 @@ private slots:
     void selectedRowIsScrolledIntoView();
     void rowsFollowTheFontSize_data();
     void rowsFollowTheFontSize();
+    void selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs_data();
+    void selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs();
 };
 
 void ListBoxTest::selectsOneRowAtATime()
@@ -144,6 +149,34 @@ void ListBoxTest::rowsFollowTheFontSize()
     form.setZoom(zoom);
     QVERIFY(showAndWait(form));
     QCOMPARE(list->visualItemRect(list->item(0)).height(), rowHeight);
+}
+
+void ListBoxTest::selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("focused");
+    QTest::newRow("the focus on the button") << "Command1" << QStringList();
+    // Its first row became current as the list took the focus.
+    QTest::newRow("the focus on the list") << "List1" << QStringList({"1", "2"});
+}
+
+void ListBoxTest::selectedRowHasTheReadersFocusOnlyWhereTheKeyboardFocusIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(QStringList, focused);
+    SampleForm form;
+    addRows(*form.list, 3);
+    QWidget *control = nullptr;
+    FIND_CONTROL(control, form, focus);
+    QVERIFY(showAndWait(form));
+    QVERIFY(focusOn(form, *control));
+    LISTEN_AS_A_SCREEN_READER(reader);
+
+    for (int row = 0; row < 3; ++row)
+        form.list->setRowSelected(row, true);
+    QCOMPARE(reader.focused(), focused);
+    QVERIFY(control->hasFocus());
+    QVERIFY(form.list->isRowSelected(2));
 }
 
 DEMO_TEST_MAIN(ListBoxTest)

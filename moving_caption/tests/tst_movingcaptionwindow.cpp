@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Pelido on real widgets: "右移" moves the caption right, a click on the window's own surface
 // moves it left, without bound, and the window clips what has left it; at any zoom. And what a
-// screen reader finds in the window.
+// screen reader finds in the window, and hears of each move.
 #include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "demotest.h"
 #include "formtesting.h"
 #include "label.h"
+#include "listeningreader.h"
 #include "movingcaptionwindow.h"
 #include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <memory>
@@ -55,6 +58,9 @@ private slots:
     void controlsAsAScreenReaderReadsThem_data();
     void controlsAsAScreenReaderReadsThem();
     void everyShownElementIsNamed();
+    void eachMoveSaysTheNewLeft_data();
+    void eachMoveSaysTheNewLeft();
+    void windowIsAWindowNamedByItsCaption();
 
 private:
     // R: a click on "右移"; W: on the window's surface; C: on the caption, wherever it is now.
@@ -318,6 +324,40 @@ void MovingCaptionWindowTest::everyShownElementIsNamed()
 {
     QVERIFY(showAndWait(*window_));
     QVERIFY(forms::everyShownElementIsNamed(*window_));
+}
+
+void MovingCaptionWindowTest::eachMoveSaysTheNewLeft_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("右移") << "R" << QStringList{"Left 715"};
+    QTest::newRow("右移, then the window") << "RW" << QStringList{"Left 715", "Left 615"};
+    QTest::newRow("the window seven times, past the left edge")
+        << "WWWWWWW" << QStringList{"Left 515", "Left 415", "Left 315", "Left 215",
+                                    "Left 115", "Left 15",  "Left -85"};
+    QTest::newRow("the caption itself moves nothing") << "C" << QStringList();
+}
+
+// Each click returns to the event loop before the next, as a person's clicks do.
+void MovingCaptionWindowTest::eachMoveSaysTheNewLeft()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QStringList, said);
+    QVERIFY(showAndWait(*window_));
+    LISTEN_AS_A_SCREEN_READER(reader);
+    for (const QChar c : clicks) {
+        click(c);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(reader.said(), said);
+}
+
+void MovingCaptionWindowTest::windowIsAWindowNamedByItsCaption()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("可移动的文字"));
 }
 
 DEMO_TEST_MAIN(MovingCaptionWindowTest)

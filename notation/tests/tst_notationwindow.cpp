@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Mossan on real widgets: the window as described, the hidden value that "表示" reveals, the
 // tool tips that name the mantissa and the exponent, at 100 % and zoomed, and what a screen reader
-// finds in the window.
+// finds in the window and hears of the value.
 #include "accessibilitytesting.h"
 #include "commandbutton.h"
 #include "demotest.h"
 #include "formtesting.h"
 #include "label.h"
+#include "listeningreader.h"
 #include "notationwindow.h"
 #include "testcolours.h"
 #include "windowprobe.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -69,6 +72,8 @@ private slots:
     void controlsAsAScreenReaderReadsThem();
     void everyShownElementIsNamed();
     void everyShownElementIsNamedOnceTheValueShows();
+    void showSaysTheValueAtEachClick();
+    void windowIsAWindowNamedByItsCaption();
 
 private:
     // A click on "表示" as the window system delivers it: at the button's place in the window.
@@ -304,6 +309,27 @@ void NotationWindowTest::everyShownElementIsNamedOnceTheValueShows()
     clickShow();
     QVERIFY(forms::shownElements(*window_).contains(QAccessible::queryAccessibleInterface(Label3)));
     QVERIFY(forms::everyShownElementIsNamed(*window_));
+}
+
+// Each click returns to the event loop before the next, as a person's clicks do.
+void NotationWindowTest::showSaysTheValueAtEachClick()
+{
+    QVERIFY(forms::showAndWait(*window_));
+    LISTEN_AS_A_SCREEN_READER(reader);
+    clickShow();
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.said(), QStringList{"1230"});
+    clickShow();
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.said(), QStringList({"1230", "1230"}));
+}
+
+void NotationWindowTest::windowIsAWindowNamedByItsCaption()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Mossan"));
 }
 
 DEMO_TEST_MAIN(NotationWindowTest)

@@ -44,7 +44,7 @@ field() {
 depends=$(field Depends)
 named=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g')
 # The Qt libraries carry a t64 suffix in releases after the 64-bit time_t move.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk fonts-liberation \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-noto-cjk fonts-liberation \
     qt6-translations-l10n; do
     grep -qxE "$needed(t64)?" <<<"$named" || fail "Depends does not name $needed: $depends"
 done

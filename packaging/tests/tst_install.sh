@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the demos into a temporary prefix as a user would, checks each menu entry and its
-# icon, and starts each installed program the way its entry and its "200 %" action do: it has to
-# show its window where there is a window system to ask (stay up elsewhere) until it is told to end;
-# the action's zoom is remembered. Then the command line: --version, and a wrong zoom that ends
-# the program at once with one line. The programs keep their settings in a folder of the test's.
+# icon, and starts each installed program the way its entry and its "200 %" and "全屏" actions do:
+# it has to show its window where there is a window system to ask (stay up elsewhere) until it is
+# told to end; the zoom action's zoom is remembered, full screen is not. Then the command line:
+# --version, and a wrong zoom that ends the program at once with one line. The programs keep their settings in a folder of the test's.
 # usage: tst_install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -150,7 +150,8 @@ for program in "${programs[@]}"; do
     start_and_end "$program" "${command[@]}"
     [ ! -e "$settings" ] || fail "$program wrote settings without any change: $(cat "$settings")"
 
-    [ "$(value "$entry" Actions)" = "zoom200;" ] || fail "$entry offers no action zoom200"
+    [ "$(value "$entry" Actions)" = "zoom200;fullscreen;" ] ||
+        fail "$entry does not offer the actions zoom200 and fullscreen"
     action="Desktop Action zoom200"
     [ "$(value "$entry" Name "$action")" = "200 %" ] || fail "the action of $entry is not named 200 %"
     read -r -a command <<<"$(value "$entry" Exec "$action")"
@@ -159,6 +160,17 @@ for program in "${programs[@]}"; do
     start_and_end "$program" "${command[@]}"
     grep -qx "zoom=200" "$settings" 2>/dev/null ||
         fail "$program did not remember the zoom of its action: $(cat "$settings" 2>&1)"
+
+    action="Desktop Action fullscreen"
+    [ "$(value "$entry" Name "$action")" = "全屏" ] ||
+        fail "the full-screen action of $entry is not named 全屏"
+    read -r -a command <<<"$(value "$entry" Exec "$action")"
+    [ "${command[*]}" = "$program --fullscreen" ] ||
+        fail "the full-screen action of $entry does not start $program --fullscreen: ${command[*]}"
+    remembered=$(cat "$settings")
+    start_and_end "$program" "${command[@]}"
+    [ "$(cat "$settings")" = "$remembered" ] ||
+        fail "$program remembered something of its full-screen start: $(cat "$settings")"
 
     version=$(PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen "$program" --version)
     [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
@@ -171,6 +183,6 @@ for program in "${programs[@]}"; do
     [ "$errors" = "$program: --zoom takes 100, 125, 150, 200, 250 or 300, not 175" ] ||
         fail "$program --zoom 175 printed: $errors"
 
-    echo "$program: installed, its entry valid, started from the entry and its action on" \
+    echo "$program: installed, its entry valid, started from the entry and its actions on" \
         "$platform and ended, its command line answered"
 done

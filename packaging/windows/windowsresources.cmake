@@ -45,7 +45,7 @@ function(add_windows_resources program)
         COMMENT "Making the Windows icon of ${program}"
         VERBATIM)
 
-    set(PROGRAM_ICON_LINE "1 ICON \"${ico}\"")
+    set(PROGRAM_ICON_LINE "IDI_ICON1 ICON \"${ico}\"")
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
     target_sources(${program} PRIVATE ${rc})
