@@ -16,6 +16,12 @@
 
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <timeapi.h>
+#endif
+
 namespace forms {
 
 namespace {
@@ -58,6 +64,11 @@ void noDisplayOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
 DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
     : QApplication(argc, argv)
 {
+#ifdef Q_OS_WIN
+    // Windows wakes sleeping threads and timers every 15.6 ms unless a program asks for finer
+    // waits; the paced delay's short sleeps and Qt's precise timers need the millisecond.
+    timeBeginPeriod(1);
+#endif
     setOrganizationName(QStringLiteral("classroom-demos"));
     if (!name.isEmpty())
         setApplicationName(name);
@@ -70,6 +81,13 @@ DemoApplication::DemoApplication(int &argc, char **argv, const QString &name)
         setDesktopFileName(name);
         setWindowIcon(MenuEntry(name).icon());
     }
+}
+
+DemoApplication::~DemoApplication()
+{
+#ifdef Q_OS_WIN
+    timeEndPeriod(1);
+#endif
 }
 
 int DemoApplication::runDemo(int &argc, char **argv, const QString &name, Motion motion,

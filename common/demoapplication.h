@@ -2,7 +2,8 @@
 // The application object of every demo: it makes the fonts the windows ask for available under
 // their own names, gives every platform the same widget style, names the program for its
 // settings, its menu entry and its windows' icon, and runs a demo's window from the command
-// line. Qt's own texts (the prompt's buttons) speak the language of the machine.
+// line. Qt's own texts (the prompt's buttons) speak the language of the machine. On Windows it
+// asks for waits as fine as a millisecond for the program's life, which the paced delay needs.
 #pragma once
 
 #include <QApplication>
@@ -28,6 +29,7 @@ public:
     // The name is the program's ("Brelvo"): its settings are kept under it, and its menu entry
     // and icon are found by it.
     DemoApplication(int &argc, char **argv, const QString &name = QString());
+    ~DemoApplication() override;
 
     // A program's whole run, its main in one call: reads the command line before anything needs
     // a display, so that --help, --version and a wrong argument are answered also without one

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QTextStream>
+
+#ifdef DEMOS_SVG_ICONS
+#include <QSvgRenderer>
+#endif
 
 namespace forms {
 
@@ -28,6 +31,10 @@ MenuEntry::MenuEntry(const QString &program)
 
 QIcon MenuEntry::icon() const
 {
+#ifndef DEMOS_SVG_ICONS
+    // Built without Qt Svg (on Windows): the window takes the program's own icon resource.
+    return QIcon();
+#else
     QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(program_));
     if (!svg.isValid())
         return QIcon();
@@ -41,6 +48,7 @@ QIcon MenuEntry::icon() const
         icon.addPixmap(pixmap);
     }
     return icon;
+#endif
 }
 
 } // namespace forms

@@ -19,7 +19,9 @@ public:
     QString comment() const { return comment_; }
 
     // The icon drawn from its SVG at each size a desktop asks for, 16 to 256 pixels, so that it
-    // is sharp at each; a null icon where the program carries none. Needs the application.
+    // is sharp at each; a null icon where the program carries none, or where it is built without
+    // Qt Svg (on Windows, whose windows then take the program's icon resource). Needs the
+    // application.
     QIcon icon() const;
 
 private:

@@ -19,6 +19,13 @@
 #include <cmath>
 #include <ctime>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -32,15 +39,30 @@ struct Measurement
     double cpuShare() const { return 100.0 * cpuMs / wallMs; }
 };
 
+// The processor time this process has used: std::clock() on Windows counts the wall time.
+double processorMs()
+{
+#ifdef Q_OS_WIN
+    FILETIME creation, exit, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    const auto ticks = [](const FILETIME &time) {
+        return (quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    // In units of 100 ns.
+    return double(ticks(kernel) + ticks(user)) / 10000.0;
+#else
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
+
 template <typename Work> Measurement measure(Work work)
 {
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = processorMs();
     const Clock::time_point wallStart = Clock::now();
     work();
     const Clock::time_point wallEnd = Clock::now();
-    const std::clock_t cpuEnd = std::clock();
-    return {Milliseconds(wallEnd - wallStart).count(),
-            1000.0 * double(cpuEnd - cpuStart) / CLOCKS_PER_SEC};
+    const double cpuEnd = processorMs();
+    return {Milliseconds(wallEnd - wallStart).count(), cpuEnd - cpuStart};
 }
 
 // What the delays of one piece of work are meant to take.

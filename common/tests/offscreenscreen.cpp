@@ -2,6 +2,7 @@
 #include "offscreenscreen.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -14,15 +15,24 @@ void useProjectorSizedOffscreenScreen()
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
-    // The file is read when the application is made; it goes with the test process.
+        // The file is read when the application is made; it goes with the test process. Qt splits
+        // the platform's arguments at colons, so on Windows, where a full path begins with its
+        // drive, the folder is one below the current folder and named relative to it.
+#ifdef Q_OS_WIN
+    static QTemporaryDir folder(QStringLiteral("offscreen-screen-XXXXXX"));
+#else
     static QTemporaryDir folder;
+#endif
     if (!folder.isValid())
         qFatal("no temporary folder for the offscreen screen's configuration");
     bool number = false;
     double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
     if (!number || factor <= 0)
         factor = 1.0;
-    const QString path = folder.filePath(QStringLiteral("screen.json"));
+    QString path = folder.filePath(QStringLiteral("screen.json"));
+#ifdef Q_OS_WIN
+    path = QDir::current().relativeFilePath(path);
+#endif
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));

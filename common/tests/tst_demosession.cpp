@@ -83,7 +83,7 @@ void DemoSessionTest::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->path());
     QVERIFY(settingsFile().startsWith(folder_->path()));
 }
 

@@ -122,7 +122,8 @@ void QtTranslationTest::programStartsInTheLocaleOfItsEnvironment()
     QProcess program;
     program.setProcessEnvironment(
         childEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE"}, {QStringLiteral("LANG=") + lang}));
-    program.start(QStringLiteral(PROMPT_BUTTONS), {});
+    // As text: on Windows the child's lines end in CRLF.
+    program.start(QStringLiteral(PROMPT_BUTTONS), {}, QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY2(program.waitForFinished(60000), "the program did not finish");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());

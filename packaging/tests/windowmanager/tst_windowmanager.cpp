@@ -177,8 +177,10 @@ void WindowManagerTest::init()
     settings_.reset();
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
+    // The tests keep their settings in INI files (see demotest.h).
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->path());
     QCoreApplication::setApplicationName(QStringLiteral("windowmanager"));
+    QVERIFY(settingsFile().startsWith(folder_->path()));
     QVERIFY2(!XWindowTree::numbers(0, QStringLiteral("_NET_SUPPORTING_WM_CHECK")).isEmpty(),
              "no window manager runs on this display");
 }
