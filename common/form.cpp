@@ -129,9 +129,7 @@ void Form::enterFullScreen()
 {
     if (!isWindow() || isFullScreen())
         return;
-    // A fixed size would keep the window from filling the screen.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    allowAnySize();
     showFullScreen();
 }
 
@@ -141,7 +139,7 @@ void Form::leaveFullScreen()
         return;
     // The fixed size first, so that the window manager frames the window as one that does not
     // resize again.
-    setFixedSize(TwipsScale(zoom_).toPixels(QSizeF(clientTwips_)));
+    setFixedSize(clientPixels(TwipsScale(zoom_)));
     showNormal();
 }
 
@@ -295,7 +293,7 @@ void Form::mousePressEvent(QMouseEvent *event)
 void Form::mouseReleaseEvent(QMouseEvent *event)
 {
     // In full screen the margins around the client area are not the window's surface.
-    const QRect client(clientOrigin_, scale_.toPixels(QSizeF(clientTwips_)));
+    const QRect client(clientOrigin_, clientPixels(scale_));
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        client.contains(event->position().toPoint());
     pressed_ = false;
@@ -328,8 +326,7 @@ void Form::changeEvent(QEvent *event)
         wasFullScreen_ = isFullScreen();
         leaveFullScreenKey_->setEnabled(wasFullScreen_);
         if (wasFullScreen_) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            allowAnySize();
             fitFullScreen();
         } else {
             scale_ = TwipsScale(zoom_);
@@ -383,7 +380,7 @@ void Form::applyScale()
 {
     setFont(font_.toFont(scale_));
     if (!isFullScreen())
-        setFixedSize(scale_.toPixels(QSizeF(clientTwips_)));
+        setFixedSize(clientPixels(scale_));
     for (QObject *child : children()) {
         if (auto *control = dynamic_cast<Control *>(child))
             control->applyScale(scale_);
@@ -395,13 +392,24 @@ void Form::applyScale()
 void Form::fitFullScreen()
 {
     const double largest = ScreenFit::largestScale(clientTwips_, size());
-    const QSize client = TwipsScale(largest).toPixels(QSizeF(clientTwips_));
+    const QSize client = clientPixels(TwipsScale(largest));
     const QPoint origin((width() - client.width()) / 2, (height() - client.height()) / 2);
     if (largest == scale_.zoom() && origin == clientOrigin_)
         return;
     scale_ = TwipsScale(largest);
     clientOrigin_ = origin;
     applyScale();
+}
+
+QSize Form::clientPixels(const TwipsScale &scale) const
+{
+    return scale.toPixels(QSizeF(clientTwips_));
+}
+
+void Form::allowAnySize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Form::keepFrameOnScreen(QPoint topLeft)

@@ -129,6 +129,10 @@ private:
     bool zoomByWheel(QWheelEvent *event);
     void applyScale();
     void fitFullScreen();
+    // The client area in pixels at that scale.
+    QSize clientPixels(const TwipsScale &scale) const;
+    // Lifts the fixed size, which would keep the window from filling the screen.
+    void allowAnySize();
     void keepFrameOnScreen(QPoint topLeft);
     QMargins frameMargins() const;
     void updateTitle();
